@@ -1,0 +1,94 @@
+#include "engine/ecs/Group.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ecs/EcsException.hpp"
+#include "engine/ecs/IGroupObserver.hpp"
+#include "tests/engine/ecs/TestContext.hpp"
+
+using namespace ecs_test;
+using engine::Matcher;
+
+namespace {
+
+// Writes down what a group reports, with the component value it was given.
+class RecordingObserver : public engine::IGroupObserver {
+public:
+    void OnEntityAdded(engine::GroupBase&, engine::Entity&, int, engine::IComponent* c) override {
+        log.push_back("added " + Value(c));
+    }
+    void OnEntityRemoved(engine::GroupBase&, engine::Entity&, int, engine::IComponent* c) override {
+        log.push_back("removed " + Value(c));
+    }
+    void OnEntityUpdated(engine::GroupBase&, engine::Entity&, int, engine::IComponent* p,
+                         engine::IComponent* n) override {
+        log.push_back("updated " + Value(p) + "->" + Value(n));
+    }
+    static std::string Value(engine::IComponent* c) {
+        auto* position = dynamic_cast<PositionComponent*>(c);
+        return position ? std::to_string(position->x) : "-";
+    }
+    std::vector<std::string> log;
+};
+
+}  // namespace
+
+TEST(GroupTest, ReplacementIsReportedAsRemovalThenAddition) {
+    TestContext context;
+    auto& group = context.GetGroup(Matcher::AllOf({Position}));
+    RecordingObserver observer;
+    group.AddObserver(&observer);
+    TestEntity* e = context.CreateEntity();
+    e->SetPosition(1);
+    e->SetPosition(2, true);
+    e->SetPosition(2, true);  // same value still counts
+    e->RemoveComponent(Position);
+    EXPECT_EQ(observer.log, (std::vector<std::string>{"added 1", "removed 1", "added 2", "updated 1->2", "removed 2",
+                                                      "added 2", "updated 2->2", "removed 2"}));
+    group.RemoveObserver(&observer);
+}
+
+TEST(GroupTest, NewGroupPicksUpExistingEntitiesAndFollowsChanges) {
+    TestContext context;
+    TestEntity* a = context.CreateEntity();
+    a->SetPosition(1);
+    TestEntity* b = context.CreateEntity();
+    b->SetPosition(2);
+    b->SetFlag(true);
+    auto& unflagged = context.GetGroup(Matcher::AllOf({Position}).NoneOf({Flag}));
+    EXPECT_EQ(unflagged.count(), 1);
+    EXPECT_TRUE(unflagged.ContainsEntity(*a));
+    a->SetFlag(true);
+    b->SetFlag(false);
+    EXPECT_EQ(unflagged.GetSingleEntity(), b);
+    // Members are retained by the group while they belong to it.
+    EXPECT_TRUE(b->IsRetainedBy(&unflagged));
+    EXPECT_FALSE(a->IsRetainedBy(&unflagged));
+}
+
+TEST(GroupTest, SingleEntityIsNullWhenEmptyAndAnErrorWhenSeveral) {
+    TestContext context;
+    auto& group = context.GetGroup(Matcher::AllOf({Flag}));
+    EXPECT_EQ(group.GetSingleEntity(), nullptr);
+    context.CreateEntity()->SetFlag(true);
+    context.CreateEntity()->SetFlag(true);
+    EXPECT_THROW(group.GetSingleEntity(), engine::EcsException);
+}
+
+TEST(GroupTest, BufferCopyAllowsDestroyingMembersWhileWalking) {
+    TestContext context;
+    for (int i = 0; i < 5; ++i) {
+        context.CreateEntity()->SetFlag(true);
+    }
+    auto& group = context.GetGroup(Matcher::AllOf({Flag}));
+    std::vector<TestEntity*> buffer;
+    group.GetEntities(buffer);
+    for (TestEntity* e : buffer) {
+        e->Destroy();
+    }
+    EXPECT_EQ(group.count(), 0);
+    EXPECT_EQ(context.reusableEntitiesCount(), 5);
+}
