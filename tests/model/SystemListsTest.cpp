@@ -1,0 +1,141 @@
+#include <cxxabi.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "model/app/AppCleanupSystems.hpp"
+#include "model/app/AppEventSystems.hpp"
+#include "model/audio/AudioCleanupSystems.hpp"
+#include "model/audio/AudioEventSystems.hpp"
+#include "model/config/ConfigEventSystems.hpp"
+#include "model/contexts/Contexts.hpp"
+#include "model/game/GameCleanupSystems.hpp"
+#include "model/game/GameEventSystems.hpp"
+#include "model/gamestate/GameStateCleanupSystems.hpp"
+#include "model/gamestate/GameStateEventSystems.hpp"
+#include "model/input/InputCleanupSystems.hpp"
+#include "model/input/InputEventSystems.hpp"
+
+namespace {
+
+std::string TypeName(const engine::ISystem& system) {
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(system).name(), nullptr, nullptr, &status);
+    std::string text = status == 0 ? name : typeid(system).name();
+    std::free(name);  // NOLINT(cppcoreguidelines-no-malloc): the demangler hands out malloc memory
+    return text;
+}
+
+struct ListCase {
+    const char* list;
+    std::function<std::unique_ptr<Feature>(Contexts&)> make;
+    std::vector<std::string> expected;
+};
+
+template <class T>
+std::function<std::unique_ptr<Feature>(Contexts&)> Make() {
+    return [](Contexts& c) { return std::make_unique<T>(c); };
+}
+
+}  // namespace
+
+// The order of these lists decides the order in which views hear of changes and entities go away.
+class SystemListsTest : public ::testing::TestWithParam<ListCase> {};
+
+TEST_P(SystemListsTest, SystemsComeInTheirFixedOrder) {
+    Contexts contexts;
+    auto list = GetParam().make(contexts);
+    std::vector<std::string> actual;
+    for (const auto& system : list->systems()) {
+        actual.push_back(TypeName(*system));
+    }
+    EXPECT_EQ(actual, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, SystemListsTest,
+    ::testing::Values(
+        ListCase{"GameEventSystems", Make<GameEventSystems>(),
+                 {
+                  "AffordableEventSystem", "AffordableRemovedEventSystem", "AnyApplyUndoEventSystem",
+                  "AnyBonusLevelEventSystem", "AnyBonusLevelRemovedEventSystem", "BoughtEventSystem",
+                  "AnyCanBuyEventSystem", "AnyCanBuyRemovedEventSystem", "AnyCanPurchaseThemeEventSystem",
+                  "AnyCanPurchaseThemeRemovedEventSystem", "ChangeAngleEventSystem",
+                  "AnyCleanupLevelEventSystem", "AnyCurrencyEventSystem", "CurrencyCollectedEventSystem",
+                  "AnyCurrentLevelEventSystem", "AnyCurrentLevelRemovedEventSystem", "AnyHintEventSystem",
+                  "AnyHintMissMatchEventSystem", "AnyHintMissMatchRemovedEventSystem",
+                  "AnyLevelBoundsEventSystem", "AnyLevelCompleteEventSystem", "AnyLevelFailedEventSystem",
+                  "AnyMovingEventSystem", "AnyMovingRemovedEventSystem", "Position3EventSystem",
+                  "PriceEventSystem", "AnyShowHintEventSystem", "AnyShowHintRemovedEventSystem",
+                  "AnySkinCostEventSystem", "SkinSeenEventSystem", "SkinSeenRemovedEventSystem",
+                  "AnySkinSelectedEventSystem", "AnyStartFlyingParticlesEventSystem",
+                  "AnyStartLevelEventSystem", "AnyTargetFlyingParticlesEventSystem", "TopModalEventSystem",
+                  "TopModalRemovedEventSystem", "AnyTutorialDragEventSystem",
+                  "AnyTutorialDragRemovedEventSystem", "TutorialFoldEventSystem",
+                  "TutorialFoldRemovedEventSystem", "AnyUnseenThemesEventSystem",
+                  "AnyUnseenThemesRemovedEventSystem", "AnyValidInputEventSystem", "GameDestroyedEventSystem"
+                 }},
+        ListCase{"GameStateEventSystems", Make<GameStateEventSystems>(),
+                 {
+                  "AnyHighScoreEventSystem", "AnyPauseEventSystem", "AnyPauseRemovedEventSystem",
+                  "AnyRoundStartedEventSystem", "AnyScoreEventSystem", "AnyStartRoundEventSystem",
+                  "AnyUndoStackEventSystem"
+                 }},
+        ListCase{"InputEventSystems", Make<InputEventSystems>(),
+                 {
+                  "AnyInputEventSystem"
+                 }},
+        ListCase{"AppEventSystems", Make<AppEventSystems>(),
+                 {
+                  "AnyAdsDisabledEventSystem", "AnyAdsDisabledRemovedEventSystem", "AnyAppPausedEventSystem",
+                  "AnyAppPausedRemovedEventSystem", "AnyAsyncLoadingEventSystem",
+                  "AnyAsyncLoadingRemovedEventSystem", "AnyContinueWithGdprConsentEventSystem",
+                  "AnyGameInitializedEventSystem", "AnyGameReadyEventSystem", "AnyGdprAgeEventSystem",
+                  "AnyLocalizationEventSystem", "AnyModalStackEventSystem", "AnyProgressEventSystem",
+                  "AnyRewardedVideoAvailableEventSystem", "AnyRewardedVideoAvailableRemovedEventSystem",
+                  "AnySafeAreaEventSystem", "AnyVibrationEnabledEventSystem",
+                  "AnyVibrationEnabledRemovedEventSystem", "AnyAllScenesPreloadedEventSystem",
+                  "AnyAllServicesInitializedEventSystem", "AnyAppInitializedEventSystem",
+                  "AppDestroyedEventSystem"
+                 }},
+        ListCase{"ConfigEventSystems", Make<ConfigEventSystems>(),
+                 {
+                  "AnyThemeConfigEventSystem"
+                 }},
+        ListCase{"AudioEventSystems", Make<AudioEventSystems>(),
+                 {
+                  "AnyBeatPatternEventSystem", "AnyDownBeatEventSystem", "AnyMutedEventSystem",
+                  "AnyMutedRemovedEventSystem", "AnyOffBeatEventSystem", "AnyOnBeatEventSystem",
+                  "AnyUpBeatEventSystem"
+                 }},
+        ListCase{"AppCleanupSystems", Make<AppCleanupSystems>(),
+                 {
+                  "DestroyFirebaseMessagingMessageAppSystem", "DestroyDestroyedAppSystem",
+                  "DestroyTapticImpactFeedbackAppSystem", "DestroyTapticNotificationFeedbackAppSystem",
+                  "DestroyTapticSelectionFeedbackAppSystem"
+                 }},
+        ListCase{"AudioCleanupSystems", Make<AudioCleanupSystems>(),
+                 {
+                  "DestroyAudioAudioSystem", "DestroyBeatPatternAudioSystem", "DestroyDownBeatAudioSystem",
+                  "DestroyOffBeatAudioSystem", "DestroyOnBeatAudioSystem", "DestroyUpBeatAudioSystem"
+                 }},
+        ListCase{"GameCleanupSystems", Make<GameCleanupSystems>(),
+                 {
+                  "DestroyBonusCurrencyGameSystem", "RemoveBuyGameSystem",
+                  "DestroyStartFlyingParticlesGameSystem", "DestroyCleanupLevelGameSystem",
+                  "DestroyCreateLevelGameSystem", "DestroyApplyUndoGameSystem", "DestroyDestroyedGameSystem"
+                 }},
+        ListCase{"GameStateCleanupSystems", Make<GameStateCleanupSystems>(),
+                 {
+                  "DestroyStartRoundGameStateSystem"
+                 }},
+        ListCase{"InputCleanupSystems", Make<InputCleanupSystems>(),
+                 {
+                  "DestroyAdsNotAvailableInputInputSystem", "DestroyInputInputSystem"
+                 }}),
+    [](const auto& info) { return std::string(info.param.list); });
