@@ -18,6 +18,8 @@ struct LookupCase {
     std::vector<std::string> expected;
 };
 
+void PrintTo(const LookupCase& c, std::ostream* os) { *os << c.context; }
+
 class ComponentsLookupTest : public ::testing::TestWithParam<LookupCase> {};
 
 TEST_P(ComponentsLookupTest, IndicesFollowTheCaseInsensitiveOrderOfClassNames) {

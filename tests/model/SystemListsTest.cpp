@@ -42,6 +42,8 @@ std::function<std::unique_ptr<Feature>(Contexts&)> Make() {
     return [](Contexts& c) { return std::make_unique<T>(c); };
 }
 
+void PrintTo(const ListCase& c, std::ostream* os) { *os << c.list; }
+
 }  // namespace
 
 // The order of these lists decides the order in which views hear of changes and entities go away.

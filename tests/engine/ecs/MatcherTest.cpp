@@ -14,6 +14,8 @@ struct MatchCase {
     bool expected;
 };
 
+void PrintTo(const MatchCase& c, std::ostream* os) { *os << c.name; }
+
 class MatcherTest : public ::testing::TestWithParam<MatchCase> {};
 
 TEST_P(MatcherTest, Matches) {
