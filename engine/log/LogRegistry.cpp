@@ -1,0 +1,64 @@
+#include "engine/log/LogRegistry.hpp"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+// Index-based with a copied handle: an appender that adds or removes appenders while it runs neither
+// invalidates the walk nor destroys itself mid-call.
+void AppendToAll(const std::vector<std::shared_ptr<ILogAppender>>& appenders, LogLevel level,
+                 std::string_view loggerName, std::string_view message) {
+    for (std::size_t i = 0; i < appenders.size(); ++i) {
+        std::shared_ptr<ILogAppender> appender = appenders[i];
+        appender->Append(level, loggerName, message);
+    }
+}
+
+}  // namespace
+
+LogRegistry& LogRegistry::Global() {
+    static LogRegistry registry;
+    return registry;
+}
+
+Logger& LogRegistry::GetLogger(std::string_view name) {
+    std::lock_guard lock(_mutex);
+    auto it = _loggers.find(name);
+    if (it == _loggers.end()) {
+        it = _loggers.emplace(std::string(name), std::make_unique<Logger>(*this, std::string(name))).first;
+    }
+    return *it->second;
+}
+
+bool LogRegistry::HasLogger(std::string_view name) const {
+    std::lock_guard lock(_mutex);
+    return _loggers.find(name) != _loggers.end();
+}
+
+void LogRegistry::AddAppender(std::shared_ptr<ILogAppender> appender) {
+    if (!appender) {
+        return;
+    }
+    std::lock_guard lock(_mutex);
+    _appenders.push_back(std::move(appender));
+}
+
+void LogRegistry::RemoveAppender(const std::shared_ptr<ILogAppender>& appender) {
+    std::lock_guard lock(_mutex);
+    std::erase(_appenders, appender);
+}
+
+void LogRegistry::RemoveAllAppenders() {
+    std::lock_guard lock(_mutex);
+    _appenders.clear();
+}
+
+void LogRegistry::Dispatch(const Logger& logger, LogLevel level, std::string_view message) {
+    std::lock_guard lock(_mutex);
+    AppendToAll(_appenders, level, logger.name(), message);
+    AppendToAll(logger._appenders, level, logger.name(), message);
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <atomic>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/log/ILogAppender.hpp"
+#include "engine/log/LogLevel.hpp"
+#include "engine/log/Logger.hpp"
+
+namespace engine {
+
+// Owns the loggers by name and the appenders every logger writes to. An appender added here reaches
+// every logger, also those made later; before the first appender messages go nowhere.
+// One lock serialises delivery, so lines from concurrent callers never interleave and every appender
+// sees the same order.
+class LogRegistry {
+public:
+    // The process-wide registry behind `Logger::Get`.
+    static LogRegistry& Global();
+
+    LogRegistry() = default;
+    LogRegistry(const LogRegistry&) = delete;
+    LogRegistry& operator=(const LogRegistry&) = delete;
+
+    Logger& GetLogger(std::string_view name);
+    bool HasLogger(std::string_view name) const;
+
+    void AddAppender(std::shared_ptr<ILogAppender> appender);
+    void RemoveAppender(const std::shared_ptr<ILogAppender>& appender);
+    void RemoveAllAppenders();
+
+    // Applies to every logger on top of each logger's own threshold.
+    LogLevel threshold() const { return _threshold.load(std::memory_order_relaxed); }
+    void threshold(LogLevel level) { _threshold.store(level, std::memory_order_relaxed); }
+
+private:
+    friend class Logger;
+
+    void Dispatch(const Logger& logger, LogLevel level, std::string_view message);
+
+    // Recursive so that an appender may log or change the appenders while it is called.
+    mutable std::recursive_mutex _mutex;
+    std::map<std::string, std::unique_ptr<Logger>, std::less<>> _loggers;
+    std::vector<std::shared_ptr<ILogAppender>> _appenders;
+    std::atomic<LogLevel> _threshold{LogLevel::On};
+};
+
+}  // namespace engine

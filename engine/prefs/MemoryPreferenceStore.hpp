@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <variant>
+
+#include "engine/prefs/IPreferenceStore.hpp"
+
+namespace engine {
+
+// Keeps values for the life of the object: the store of tests, and the cache of the persistent store.
+class MemoryPreferenceStore : public IPreferenceStore {
+public:
+    int GetInt(std::string_view key, int defaultValue = 0) const override;
+    void SetInt(std::string_view key, int value) override;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
+    void SetString(std::string_view key, std::string_view value) override;
+    bool HasKey(std::string_view key) const override;
+    void DeleteKey(std::string_view key) override;
+    void DeleteAll() override;
+    void Save() override {}
+
+    int count() const { return static_cast<int>(_values.size()); }
+
+private:
+    std::map<std::string, std::variant<int, std::string>, std::less<>> _values;
+};
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+#include "engine/platform/DesktopPlatform.hpp"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "engine/log/CapturingAppender.hpp"
+#include "engine/log/Logger.hpp"
+
+namespace engine {
+namespace {
+
+// The desktop's preferred locales come from SDL, which lets a hint stand in for the system setting.
+class DesktopPlatformTest : public ::testing::Test {
+protected:
+    void SetUp() override { Logger::Get("DesktopPlatform").AddAppender(_log); }
+    void TearDown() override {
+        Logger::Get("DesktopPlatform").RemoveAppender(_log);
+        SDL_ResetHint(SDL_HINT_PREFERRED_LOCALES);
+    }
+
+    static void PreferredLocales(const char* locales) { SDL_SetHint(SDL_HINT_PREFERRED_LOCALES, locales); }
+
+    std::shared_ptr<CapturingAppender> _log = std::make_shared<CapturingAppender>();
+};
+
+TEST_F(DesktopPlatformTest, CountryAndLanguageComeFromOverridesThenPreferredLocale) {
+    struct Case {
+        const char* locales;
+        std::string countryOverride;
+        std::string languageOverride;
+        std::string country;
+        std::string language;
+    };
+    const Case cases[] = {
+        {"de_DE", "", "", "DE", "German"},
+        {"pl_PL,en_US", "", "", "PL", "Polish"},
+        {"fr,es_ES", "", "", "ES", "French"},  // the first locale with a country decides the country
+        {"zh_TW", "", "", "TW", "ChineseTraditional"},
+        {"sw_KE", "", "", "KE", "Unknown"},
+        {"C", "", "", "", "English"},
+        {"de_DE", "CH", "french", "CH", "French"},
+        {"de_DE", "pl", "", "pl", "German"},  // reported as given, so lower case can be tried
+        {"de_DE", "POL", "Klingon", "DE", "German"},
+        {"de_DE", "1A", "../base", "DE", "German"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.locales) + " / " + c.countryOverride + " / " + c.languageOverride);
+        PreferredLocales(c.locales);
+        DesktopPlatform platform({.identifier = "com.dovrin.rollway",
+                                  .countryOverride = c.countryOverride,
+                                  .languageOverride = c.languageOverride});
+        EXPECT_EQ(platform.CountryCode(), c.country);
+        EXPECT_EQ(platform.SystemLanguage(), c.language);
+    }
+    EXPECT_TRUE(_log->Contains(LogLevel::Warn, "Ignoring country override \"POL\""));
+    EXPECT_TRUE(_log->Contains(LogLevel::Warn, "Ignoring language override \"../base\""));
+}
+
+TEST_F(DesktopPlatformTest, ApplicationNamesAreTheConfiguredOnes) {
+    DesktopPlatform platform({.identifier = "com.dovrin.rollway"});
+    EXPECT_EQ(platform.productName(), "Rollway");
+    EXPECT_EQ(platform.identifier(), "com.dovrin.rollway");
+}
+
+TEST_F(DesktopPlatformTest, AdvertisingIdErrorArrivesOnlyWhenCallbacksRun) {
+    DesktopPlatform platform({});
+    struct Answer {
+        std::string id;
+        bool tracking;
+        std::string error;
+    };
+    std::optional<Answer> answer;
+    platform.RequestAdvertisingIdentifierAsync(
+        [&answer](const std::string& id, bool tracking, const std::string& error) {
+            answer = Answer{id, tracking, error};
+        });
+    EXPECT_FALSE(answer.has_value());
+
+    platform.RunPendingCallbacks();
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(answer->id, "");
+    EXPECT_FALSE(answer->tracking);
+    EXPECT_EQ(answer->error, DesktopPlatform::kNoAdvertisingIdError);
+}
+
+TEST_F(DesktopPlatformTest, LinksOtherThanStorePagesAreRefusedWithAWarning) {
+    DesktopPlatform platform({});
+    EXPECT_FALSE(platform.OpenURL("https://example.com/"));
+    EXPECT_FALSE(platform.OpenURL("market://details?id=x;xdg-open /"));
+    EXPECT_TRUE(_log->Contains(LogLevel::Warn, "Refusing to open \"https://example.com/\""));
+}
+
+TEST_F(DesktopPlatformTest, HasNoVibrator) {
+    DesktopPlatform platform({});
+    platform.Vibrate(20);
+    platform.CancelVibration();
+    EXPECT_FALSE(platform.HasVibrator());
+}
+
+}  // namespace
+}  // namespace engine

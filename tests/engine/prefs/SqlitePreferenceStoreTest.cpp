@@ -1,0 +1,259 @@
+#include "engine/prefs/SqlitePreferenceStore.hpp"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include "engine/log/CapturingAppender.hpp"
+#include "engine/log/Logger.hpp"
+#include "tests/engine/prefs/TempFolder.hpp"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SqlitePreferenceStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override { Logger::Get("SqlitePreferenceStore").AddAppender(_log); }
+    void TearDown() override { Logger::Get("SqlitePreferenceStore").RemoveAppender(_log); }
+
+    fs::path databasePath() const { return _folder.path() / SqlitePreferenceStore::kFileName; }
+
+    TempFolder _folder;
+    std::shared_ptr<CapturingAppender> _log = std::make_shared<CapturingAppender>();
+};
+
+// Names of the files moved aside in the folder, sorted.
+std::vector<std::string> FilesAside(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("preferences.db.corrupt-", 0) == 0) {
+            names.push_back(name);
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string IntegrityOf(const fs::path& path) {
+    sqlite3* db = nullptr;
+    std::string result = "cannot open";
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW) {
+            result = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return result;
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+TEST_F(SqlitePreferenceStoreTest, UnusableDatabaseIsMovedAsideAndAFreshOneWorks) {
+    struct Case {
+        std::string name;
+        std::function<void(const fs::path& db)> spoil;
+        bool withLog = false;  // a log with writes of its own lies next to the database
+    };
+    const std::vector<Case> cases = {
+        {"garbage", [](const fs::path& db) { WriteFile(db, std::string(4096, 'x')); }},
+        {"damaged page under a pending log",
+         [](const fs::path& db) {
+             sqlite3* raw = nullptr;
+             sqlite3_open(db.c_str(), &raw);
+             sqlite3_exec(
+                 raw,
+                 "PRAGMA journal_mode=WAL; CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER "
+                 "NOT NULL, i INTEGER, s TEXT);",
+                 nullptr, nullptr, nullptr);
+             sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
+             for (int i = 0; i < 500; ++i) {
+                 const std::string sql = "INSERT INTO prefs VALUES('key" + std::to_string(i) +
+                                         "', 1, NULL, '" + std::string(100, 'v') + "')";
+                 sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, nullptr);
+             }
+             sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
+             sqlite3_wal_checkpoint_v2(raw, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+             // A later write that only the log holds, as a killed process leaves it.
+             sqlite3_exec(raw, "INSERT INTO prefs VALUES('late', 0, 1, NULL)", nullptr, nullptr, nullptr);
+             sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+             sqlite3_close(raw);
+             std::fstream file(db, std::ios::binary | std::ios::in | std::ios::out);
+             file.seekp(4096 * 5);
+             file << std::string(4096, '\x5a');
+         },
+         true},
+        {"truncated",
+         [](const fs::path& db) {
+             {
+                 SqlitePreferenceStore store(db.parent_path());
+                 for (int i = 0; i < 2000; ++i) {
+                     store.SetString("key" + std::to_string(i), std::string(100, 'v'));
+                 }
+                 store.Save();
+             }
+             fs::resize_file(db, fs::file_size(db) / 2);
+         }},
+        {"folder in its place", [](const fs::path& db) { fs::create_directories(db / "inside"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const fs::path db = folder.path() / SqlitePreferenceStore::kFileName;
+        c.spoil(db);
+        _log->Clear();
+
+        {
+            SqlitePreferenceStore store(folder.path());
+            EXPECT_TRUE(store.isPersistent());
+            EXPECT_FALSE(store.HasKey("key1"));
+            EXPECT_FALSE(store.HasKey("late"));
+            store.SetInt("HighestLevel", 4);
+        }
+        EXPECT_TRUE(_log->Contains(LogLevel::Error, "moved it to"));
+        const std::vector<std::string> aside = FilesAside(folder.path());
+        ASSERT_FALSE(aside.empty());
+        // A log goes with its database, so that the fresh one cannot pick it up and both can be examined.
+        if (c.withLog) {
+            EXPECT_NE(std::find(aside.begin(), aside.end(), aside[0] + "-wal"), aside.end());
+        }
+        EXPECT_EQ(IntegrityOf(db), "ok");
+        EXPECT_EQ(SqlitePreferenceStore(folder.path()).GetInt("HighestLevel"), 4);
+    }
+}
+
+TEST_F(SqlitePreferenceStoreTest, HealthyDatabaseIsNotMovedAside) {
+    { SqlitePreferenceStore(_folder.path()).SetInt("a", 1); }
+    SqlitePreferenceStore store(_folder.path());
+    EXPECT_EQ(store.GetInt("a"), 1);
+    EXPECT_TRUE(FilesAside(_folder.path()).empty());
+    EXPECT_TRUE(_log->entries().empty());
+}
+
+TEST_F(SqlitePreferenceStoreTest, WriteThatFailsIsLoggedAndKeptInMemory) {
+    SqlitePreferenceStore store(_folder.path(), std::chrono::milliseconds(0));
+    store.SetInt("before", 1);
+
+    // Another connection holding the write lock makes every write of the store fail at once.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(databasePath().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store.SetInt("Game.Currency", 50);
+    store.SetString("Corvel.Theme.Id", "Dark");
+    store.DeleteKey("before");
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    EXPECT_EQ(store.GetInt("Game.Currency"), 50);
+    EXPECT_EQ(store.GetString("Corvel.Theme.Id"), "Dark");
+    EXPECT_FALSE(store.HasKey("before"));
+    EXPECT_TRUE(
+        _log->Contains(LogLevel::Error, "Cannot store preference \"Game.Currency\" (database is locked)"));
+    EXPECT_TRUE(_log->Contains(LogLevel::Error, "Cannot delete preference \"before\""));
+
+    // The store keeps working once the lock is gone.
+    store.SetInt("after", 2);
+    SqlitePreferenceStore reopened(_folder.path());
+    EXPECT_EQ(reopened.GetInt("after"), 2);
+    EXPECT_FALSE(reopened.HasKey("Game.Currency"));
+}
+
+TEST_F(SqlitePreferenceStoreTest, FolderThatCannotHoldADatabaseKeepsValuesInMemory) {
+    // A plain file where the data folder should be.
+    const fs::path blocked = _folder.path() / "blocked";
+    WriteFile(blocked, "file");
+
+    SqlitePreferenceStore store(blocked);
+    store.SetInt("HighestLevel", 3);
+
+    EXPECT_FALSE(store.isPersistent());
+    EXPECT_EQ(store.GetInt("HighestLevel"), 3);
+    EXPECT_TRUE(_log->Contains(LogLevel::Error, "kept in memory"));
+    EXPECT_TRUE(FilesAside(_folder.path()).empty());
+}
+
+// A child writes as fast as it can and reports each completed write through a pipe; it is killed at
+// a random point. Everything it reported must be there, across repeated kills of the same database.
+TEST_F(SqlitePreferenceStoreTest, WritesReportedBeforeAKillSurviveIt) {
+    constexpr int kRounds = 20;
+    std::random_device device;
+    const unsigned seed = device();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    std::vector<int> lastReported(kRounds, -1);
+
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(fds[0]);
+            SqlitePreferenceStore store(_folder.path());
+            const std::string prefix = "r" + std::to_string(round) + ".";
+            for (int i = 0;; ++i) {
+                store.SetInt(prefix + "i" + std::to_string(i), i);
+                store.SetString(prefix + "s" + std::to_string(i), "value " + std::to_string(i));
+                store.SetInt("counter" + std::to_string(round), i);
+                if (write(fds[1], &i, sizeof i) != static_cast<ssize_t>(sizeof i)) {
+                    _exit(1);
+                }
+            }
+        }
+        close(fds[1]);
+        const int killAfter = std::uniform_int_distribution<int>(1, 400)(random);
+        int reported = -1;
+        int value = 0;
+        for (int n = 0; n < killAfter && read(fds[0], &value, sizeof value) == sizeof value; ++n) {
+            reported = value;
+        }
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        // Reports already in the pipe count too: those writes had returned.
+        while (read(fds[0], &value, sizeof value) == sizeof value) {
+            reported = value;
+        }
+        close(fds[0]);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended before it was killed";
+        ASSERT_GE(reported, 0);
+        lastReported[round] = reported;
+
+        ASSERT_EQ(IntegrityOf(databasePath()), "ok");
+        SqlitePreferenceStore store(_folder.path());
+        for (int r = 0; r <= round; ++r) {
+            const std::string prefix = "r" + std::to_string(r) + ".";
+            EXPECT_GE(store.GetInt("counter" + std::to_string(r), -1), lastReported[r]);
+            for (int i = 0; i <= lastReported[r]; ++i) {
+                ASSERT_EQ(store.GetInt(prefix + "i" + std::to_string(i), -1), i) << prefix << i;
+                ASSERT_EQ(store.GetString(prefix + "s" + std::to_string(i)), "value " + std::to_string(i));
+            }
+        }
+    }
+    EXPECT_TRUE(FilesAside(_folder.path()).empty());
+    EXPECT_TRUE(_log->entries().empty());
+}
+
+}  // namespace
+}  // namespace engine
