@@ -1,0 +1,199 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/Behaviour.hpp"
+#include "engine/scene/ObjectRef.hpp"
+#include "engine/scene/Transform.hpp"
+
+namespace engine {
+
+class Scene;
+class World;
+
+// A scene object: a name, a place in the ordered hierarchy of its scene, an active flag, a layer, a
+// transform and the behaviours attached to it. An object owns its children and its behaviours; the roots
+// are owned by their scene. Objects are made by World::CreateObject, GameObject::CreateChild,
+// Scene::CreateRoot or by instantiating a template, and end through World::Destroy (at the end of the
+// frame) or World::DestroyImmediate.
+class GameObject {
+    class Key {
+        friend class World;
+        Key() = default;
+    };
+
+public:
+    GameObject(World& world, std::string name, Key);
+    ~GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    World& world() const { return _world; }
+    // The scene the object belongs to (that of its root).
+    Scene& scene() const { return *_scene; }
+    const std::string& name() const { return _name; }
+    void name(std::string value) { _name = std::move(value); }
+    Transform& transform() { return _transform; }
+    const Transform& transform() const { return _transform; }
+
+    // Layer 0..31; colliders and cameras filter on it. Values outside are clamped.
+    int layer() const { return _layer; }
+    void layer(int value);
+
+    bool activeSelf() const { return _activeSelf; }
+    bool activeInHierarchy() const { return _activeInHierarchy; }
+    void SetActive(bool value);
+
+    bool isMarkedForDestruction() const { return _markedForDestruction; }
+    // Expires when the object is destroyed; tweens, delayed calls and undo states hold it.
+    std::weak_ptr<const void> AliveToken() const { return _alive; }
+
+    // Hierarchy, in sibling order.
+    GameObject* parent() const { return _parent; }
+    std::size_t childCount() const { return _children.size(); }
+    GameObject& child(std::size_t index) const { return *_children.at(index); }
+    GameObject& CreateChild(std::string name);
+    // nullptr makes the object a root of its scene; it becomes the last sibling either way. Parenting an
+    // object under itself or one of its descendants is refused with a warning.
+    void SetParent(GameObject* parent, bool worldPositionStays = true);
+    int siblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling();
+    void SetAsLastSibling();
+    bool IsChildOf(const GameObject& ancestor) const;
+    // A descendant by a path of names separated by '/'; the first match in sibling order.
+    GameObject* FindChild(std::string_view path) const;
+
+    // Components.
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Behaviour, T>, "components derive from engine::Behaviour");
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& added = *component;
+        Attach(std::move(component));
+        return added;
+    }
+    std::size_t componentCount() const { return _components.size(); }
+    Behaviour& component(std::size_t index) const { return *_components.at(index); }
+
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& component : _components) {
+            if (auto* found = dynamic_cast<T*>(component.get())) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> found;
+        for (const auto& component : _components) {
+            if (auto* match = dynamic_cast<T*>(component.get())) {
+                found.push_back(match);
+            }
+        }
+        return found;
+    }
+    // This object, then its ancestors; without includeInactive only objects active in the hierarchy count.
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const {
+        for (const GameObject* object = this; object != nullptr; object = object->_parent) {
+            if (includeInactive || object->_activeInHierarchy) {
+                if (T* found = object->GetComponent<T>()) {
+                    return found;
+                }
+            }
+        }
+        return nullptr;
+    }
+    // This object, then its descendants depth first in sibling order.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !_activeInHierarchy) {
+            return nullptr;
+        }
+        if (T* found = GetComponent<T>()) {
+            return found;
+        }
+        for (const auto& child : _children) {
+            if (T* found = child->GetComponentInChildren<T>(includeInactive)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> found;
+        CollectInChildren(found, includeInactive);
+        return found;
+    }
+
+private:
+    friend class Behaviour;
+    friend class World;
+    friend class Scene;
+    friend class SceneManager;
+
+    template <class T>
+    void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
+        if (!includeInactive && !_activeInHierarchy) {
+            return;
+        }
+        for (const auto& component : _components) {
+            if (auto* match = dynamic_cast<T*>(component.get())) {
+                found.push_back(match);
+            }
+        }
+        for (const auto& child : _children) {
+            child->CollectInChildren(found, includeInactive);
+        }
+    }
+
+    void Attach(std::unique_ptr<Behaviour> component);
+    std::vector<std::unique_ptr<GameObject>>& Siblings();
+    // Recomputes the cached hierarchy flag below this object and collects the behaviours of objects whose
+    // flag changed, in hierarchy order.
+    void PropagateActive(std::vector<ObjectRef<Behaviour>>& changed);
+    void AssignScene(Scene& scene);
+
+    World& _world;
+    Scene* _scene = nullptr;
+    std::string _name;
+    Transform _transform;
+    GameObject* _parent = nullptr;
+    std::vector<std::unique_ptr<GameObject>> _children;
+    std::vector<std::unique_ptr<Behaviour>> _components;
+    std::shared_ptr<const void> _alive;
+    int _layer = 0;
+    bool _activeSelf = true;
+    bool _activeInHierarchy = true;
+    bool _markedForDestruction = false;
+    bool _destroying = false;
+};
+
+template <class T>
+T* Behaviour::GetComponent() const {
+    return _gameObject->GetComponent<T>();
+}
+template <class T>
+T* Behaviour::GetComponentInParent(bool includeInactive) const {
+    return _gameObject->GetComponentInParent<T>(includeInactive);
+}
+template <class T>
+T* Behaviour::GetComponentInChildren(bool includeInactive) const {
+    return _gameObject->GetComponentInChildren<T>(includeInactive);
+}
+template <class T>
+std::vector<T*> Behaviour::GetComponentsInChildren(bool includeInactive) const {
+    return _gameObject->GetComponentsInChildren<T>(includeInactive);
+}
+
+}  // namespace engine
