@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the rollway program was asked to do.
+struct CommandLine {
+    bool headless = false;
+    bool help = false;
+    int frames = -1;  // run until closed
+    int fps = 0;      // 0: the real clock
+    std::string screenshot;
+    std::string dataDir;
+    std::string country;
+    std::string language;
+};
+
+// Parses the arguments (without the program name); on a mistake returns nothing and sets error.
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+
+extern const char* const kUsage;

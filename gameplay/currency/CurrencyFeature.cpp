@@ -1,0 +1,5 @@
+#include "gameplay/currency/CurrencyFeature.hpp"
+
+#include "gameplay/currency/CurrencyUserDataSystem.hpp"
+
+CurrencyFeature::CurrencyFeature(Contexts& contexts) { Emplace<CurrencyUserDataSystem>(contexts); }

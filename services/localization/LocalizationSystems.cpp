@@ -1,0 +1,8 @@
+#include "services/localization/LocalizationSystems.hpp"
+
+#include "engine/platform/Platform.hpp"
+#include "services/userdata/LanguageUserDataSystem.hpp"
+
+LocalizationSystems::LocalizationSystems(Contexts& contexts) {
+    Emplace<LanguageUserDataSystem>(contexts, engine::Platform::Current());
+}

@@ -1,0 +1,5 @@
+#include "services/session/SessionFeature.hpp"
+
+#include "services/userdata/SessionUserDataSystem.hpp"
+
+SessionFeature::SessionFeature(Contexts& contexts) { Emplace<SessionUserDataSystem>(contexts); }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+// The player's progress. It keeps no state of its own: every operation reads or writes the process's
+// preference store at once.
+class SavegameService {
+public:
+    SavegameService() = delete;
+
+    // The level play starts at: one past the highest completed level, 0 again after the last one.
+    static int HighestLevel();
+    static void HighestLevel(int level);
+
+    static bool TutorialComplete();
+    static void TutorialComplete(bool value);
+
+    // Hints are free on the tutorial levels (below the game configuration's MaxTutorialLevel);
+    // beyond them a hint is unlocked exactly when its key holds 1.
+    static bool HasHint(int level);
+    static void SetHint(int level, bool isActive);
+
+    static bool IsMoneyClaimedForLevel(int level);
+    static void SetMoneyClaimedForLevel(int level);
+
+    static std::string HintKey(int level);
+    static std::string MoneyClaimedKey(int level);
+};

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "shell/config/ConfigAssets.hpp"
+
+namespace engine {
+class AudioDevice;
+class AudioSource;
+class Frame;
+class IClock;
+class IPlatform;
+class World;
+}  // namespace engine
+class Contexts;
+
+// Where and how the game runs.
+struct ApplicationOptions {
+    std::filesystem::path assetsDir;
+    // Empty: preferences live in memory only.
+    std::filesystem::path dataDir;
+    bool headless = true;
+    // Seeds the start-up random sources for a repeatable run; the system's entropy when empty.
+    std::optional<int> seed;
+};
+
+// The whole running game: the world with its two scenes, the frame loop, the preference store, the
+// audio device and the platform services. The desktop program and the tests both run it.
+class Application {
+public:
+    Application(ApplicationOptions options, engine::IClock& clock, std::unique_ptr<engine::IPlatform> platform);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Loads the configuration (throws ConfigError on a broken file) and builds the application
+    // scene; the game scene follows through preloading.
+    void Boot();
+    void Tick();
+    void Pause(bool paused);
+    void Quit();
+
+    engine::World& world() const { return *_world; }
+    engine::Frame& frame() const { return *_frame; }
+    engine::IPlatform& platform() const { return *_platform; }
+    engine::AudioDevice& audio() const { return *_audio; }
+    Contexts& contexts() const;
+    const ConfigAssets& configs() const { return _configs; }
+
+    static constexpr int kAppSceneIndex = 0;
+    static constexpr int kGameSceneIndex = 1;
+
+private:
+    void RegisterScenes();
+
+    ApplicationOptions _options;
+    std::unique_ptr<engine::IPlatform> _platform;
+    std::unique_ptr<engine::AudioDevice> _audio;
+    std::shared_ptr<engine::AudioSource> _appAudioSource;
+    std::shared_ptr<engine::AudioSource> _gameAudioSource;
+    ConfigAssets _configs;
+    std::unique_ptr<engine::World> _world;
+    std::unique_ptr<engine::Frame> _frame;
+};

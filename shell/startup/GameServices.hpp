@@ -1,0 +1,8 @@
+#pragma once
+
+class Contexts;
+
+// Creates the game-level services.
+struct GameServices {
+    static void Initialize(Contexts& contexts);
+};
