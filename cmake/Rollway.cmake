@@ -16,12 +16,17 @@ if(ROLLWAY_SANITIZE)
   target_link_options(rollway_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+# The .cpp files of the calling folder (not its subfolders) plus any named ones.
+macro(_rollway_folder_sources out)
+  file(GLOB ${out} CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(APPEND ${out} ${ARG_SOURCES})
+endmacro()
+
 # rollway_library(<target> [DEPS <targets>...])
 # A library made of every .cpp in the calling folder (not its subfolders).
 function(rollway_library target)
   cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  list(APPEND sources ${ARG_SOURCES})
+  _rollway_folder_sources(sources)
   if(sources)
     add_library(${target} STATIC ${sources})
     target_link_libraries(${target} PUBLIC rollway_options ${ARG_DEPS})
@@ -32,12 +37,11 @@ function(rollway_library target)
 endfunction()
 
 # rollway_tests(<target> [DEPS <targets>...] [ENVIRONMENT <VAR=value>...])
-# One GoogleTest executable of every *Test.cpp in the calling folder; each test case becomes a CTest
-# test so that CTest runs them in parallel.
+# One GoogleTest executable of every .cpp in the calling folder; each test case becomes a CTest test
+# so that CTest runs them in parallel.
 function(rollway_tests target)
   cmake_parse_arguments(ARG "" "" "DEPS;SOURCES;ENVIRONMENT" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  list(APPEND sources ${ARG_SOURCES})
+  _rollway_folder_sources(sources)
   if(NOT sources)
     return()
   endif()
@@ -53,13 +57,23 @@ endfunction()
 # rollway_benchmark(<target> [DEPS <targets>...])
 function(rollway_benchmark target)
   cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  list(APPEND sources ${ARG_SOURCES})
+  _rollway_folder_sources(sources)
   if(NOT sources)
     return()
   endif()
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE rollway_options ${ARG_DEPS} benchmark::benchmark_main)
+endfunction()
+
+# Adds every subfolder of the calling folder that has a CMakeLists.txt, in name order.
+function(rollway_subdirectories)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT children)
+  foreach(child ${children})
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
 endfunction()
 
 include(GoogleTest)
