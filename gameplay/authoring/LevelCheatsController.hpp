@@ -1,0 +1,4 @@
+#pragma once
+
+// A placeholder that level scenes carry; it has neither data nor behaviour.
+class LevelCheatsController {};
