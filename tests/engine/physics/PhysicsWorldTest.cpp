@@ -43,7 +43,7 @@ private:
     Log& _log;
 };
 
-struct SphereSpec {
+struct SphereSetup {
     bool trigger = true;
     bool body = true;
     bool kinematic = true;
@@ -58,16 +58,16 @@ struct PhysicsFixture {
     engine::PhysicsWorld& physics = engine::PhysicsWorld::Of(world);
     Log log;
 
-    engine::GameObject& Sphere(const std::string& name, glm::vec3 position, SphereSpec spec = {}) {
+    engine::GameObject& Sphere(const std::string& name, glm::vec3 position, SphereSetup setup = {}) {
         engine::World::BuildScope scope(world);
         auto& object = world.CreateObject(name);
         object.transform().position(position);
-        object.layer(spec.layer);
+        object.layer(setup.layer);
         auto& collider = object.AddComponent<engine::SphereCollider>();
-        collider.radius(spec.radius);
-        collider.isTrigger(spec.trigger);
-        if (spec.body) {
-            object.AddComponent<engine::Rigidbody>().isKinematic(spec.kinematic);
+        collider.radius(setup.radius);
+        collider.isTrigger(setup.trigger);
+        if (setup.body) {
+            object.AddComponent<engine::Rigidbody>().isKinematic(setup.kinematic);
         }
         object.AddComponent<ContactLog>(log);
         return object;
@@ -174,8 +174,8 @@ TEST(PhysicsWorldTest, AColliderSwitchedOffByAnEarlierContactMissesItsLaterPairs
 
 struct PairCase {
     const char* name;
-    SphereSpec a;
-    SphereSpec b;
+    SphereSetup a;
+    SphereSetup b;
     bool ignoreLayers;
     bool reports;
 };
