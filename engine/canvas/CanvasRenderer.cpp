@@ -1,0 +1,46 @@
+#include "engine/canvas/CanvasRenderer.hpp"
+
+#include <algorithm>
+
+#include "engine/canvas/Canvas.hpp"
+#include "engine/canvas/CanvasTraversal.hpp"
+#include "engine/canvas/Graphic.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/scene/World.hpp"
+
+namespace engine {
+
+std::vector<Canvas*> CanvasRenderer::RootCanvasesInDrawOrder(World& world) {
+    std::vector<Canvas*> canvases = world.FindObjectsOfType<Canvas>();
+    std::erase_if(canvases, [](const Canvas* canvas) {
+        return !canvas->isActiveAndEnabled() || !canvas->isRootCanvas();
+    });
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
+    return canvases;
+}
+
+void CanvasRenderer::DrawOverlay(World& world, DrawBatcher& batcher) {
+    for (Canvas* canvas : RootCanvasesInDrawOrder(world)) {
+        canvas->UpdateLayout();
+        _items.clear();
+        CanvasTraversal::Collect(*canvas, _items);
+        const float scale = canvas->scaleFactor();
+        const float referencePixelsPerUnit = canvas->referencePixelsPerUnit();
+        for (const CanvasItem& item : _items) {
+            if (item.alpha <= 0.0f) {
+                continue;
+            }
+            batcher.SetClip(item.clip);
+            if (item.graphic != nullptr) {
+                item.graphic->Populate({batcher, item.alpha, scale, referencePixelsPerUnit});
+            } else if (item.renderer != nullptr) {
+                RenderContext context{batcher, glm::mat4(1.0f), glm::mat4(1.0f), nullptr, item.alpha};
+                item.renderer->Draw(context);
+            }
+        }
+        batcher.SetClip(std::nullopt);
+    }
+}
+
+}  // namespace engine

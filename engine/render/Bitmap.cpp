@@ -1,0 +1,92 @@
+#include "engine/render/Bitmap.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/log/Logger.hpp"
+
+namespace engine {
+
+namespace {
+Logger& Log() {
+    return Logger::Get("Bitmap");
+}
+
+using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+}  // namespace
+
+Bitmap::Bitmap(int width, int height, Color32 fill)
+    : _width(std::max(0, width)),
+      _height(std::max(0, height)),
+      _pixels(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height), fill) {}
+
+std::shared_ptr<Bitmap> Bitmap::LoadPng(const std::filesystem::path& path) {
+    const SurfacePtr loaded(IMG_Load(path.string().c_str()), &SDL_FreeSurface);
+    if (loaded == nullptr) {
+        Log().Warn("Cannot read image '" + path.string() + "': " + IMG_GetError());
+        return nullptr;
+    }
+    const SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0),
+                          &SDL_FreeSurface);
+    if (rgba == nullptr) {
+        Log().Warn("Cannot convert image '" + path.string() + "': " + SDL_GetError());
+        return nullptr;
+    }
+    auto bitmap = std::make_shared<Bitmap>(rgba->w, rgba->h);
+    SDL_LockSurface(rgba.get());
+    const auto* source = static_cast<const std::uint8_t*>(rgba->pixels);
+    const std::size_t rowBytes = static_cast<std::size_t>(rgba->w) * sizeof(Color32);
+    for (int y = 0; y < rgba->h; ++y) {
+        std::memcpy(bitmap->_pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(rgba->w),
+                    source + static_cast<std::ptrdiff_t>(y) * rgba->pitch, rowBytes);
+    }
+    SDL_UnlockSurface(rgba.get());
+    return bitmap;
+}
+
+bool Bitmap::SavePng(const std::filesystem::path& path) const {
+    if (_width == 0 || _height == 0) {
+        Log().Error("Not writing an empty image to '" + path.string() + "'");
+        return false;
+    }
+    // The surface borrows the pixels; IMG_SavePNG only reads them.
+    const SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(
+                                 const_cast<Color32*>(_pixels.data()), _width, _height, 32,
+                                 _width * static_cast<int>(sizeof(Color32)), SDL_PIXELFORMAT_RGBA32),
+                             &SDL_FreeSurface);
+    if (surface == nullptr) {
+        Log().Error(std::string("Cannot wrap image for saving: ") + SDL_GetError());
+        return false;
+    }
+    const bool saved = IMG_SavePNG(surface.get(), path.string().c_str()) == 0;
+    if (!saved) {
+        Log().Error("Cannot write image '" + path.string() + "': " + IMG_GetError());
+    }
+    return saved;
+}
+
+Color32 Bitmap::Pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= _width || y >= _height) {
+        return Color32(0, 0, 0, 0);
+    }
+    return _pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) +
+                   static_cast<std::size_t>(x)];
+}
+
+void Bitmap::SetPixel(int x, int y, Color32 color) {
+    if (x < 0 || y < 0 || x >= _width || y >= _height) {
+        return;
+    }
+    _pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x)] =
+        color;
+}
+
+void Bitmap::Fill(Color32 color) {
+    std::fill(_pixels.begin(), _pixels.end(), color);
+}
+
+}  // namespace engine

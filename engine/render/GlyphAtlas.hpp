@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/render/Bitmap.hpp"
+#include "engine/scene/Rect.hpp"
+
+namespace engine {
+
+// Pages of glyph images packed in shelves: one texture holds the glyphs of many faces, so a paragraph
+// in several sizes still draws in one batch per page. A full page starts a new one.
+class GlyphAtlas {
+public:
+    static constexpr int kPageSize = 1024;
+
+    struct Slot {
+        std::shared_ptr<const Bitmap> page;
+        Rect rect;  // pixels of the page, rows from the top
+    };
+
+    // Copies a width x height image (rows from the top) into a page; std::nullopt when it is larger than a
+    // page or empty.
+    std::optional<Slot> Insert(int width, int height, std::span<const Color32> pixels);
+    std::size_t pageCount() const { return _pages.size(); }
+
+private:
+    struct Page {
+        std::shared_ptr<Bitmap> bitmap;
+        int shelfTop = 0;
+        int shelfHeight = 0;
+        int cursor = 0;
+    };
+
+    std::vector<Page> _pages;
+};
+
+}  // namespace engine

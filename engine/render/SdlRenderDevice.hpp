@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/RenderDevice.hpp"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace engine {
+
+// The SDL_Renderer back end: triangle lists through SDL_RenderGeometry, bitmaps as streaming-free static
+// textures made on first use. Either draws into a window (hardware accelerated when the system has it,
+// the software renderer otherwise) or, with the software renderer, into a surface in memory that needs no
+// video driver at all (benchmarks, tools).
+class SdlRenderDevice final : public RenderDevice {
+public:
+    // nullptr, with a log line, when no renderer can be made for the window. The window must outlive the
+    // device.
+    static std::unique_ptr<SdlRenderDevice> ForWindow(SDL_Window* window, bool preferSoftware = false);
+    static std::unique_ptr<SdlRenderDevice> Offscreen(glm::ivec2 size);
+
+    ~SdlRenderDevice() override;
+    SdlRenderDevice(const SdlRenderDevice&) = delete;
+    SdlRenderDevice& operator=(const SdlRenderDevice&) = delete;
+
+    Backend backend() const override { return Backend::Sdl; }
+    glm::ivec2 outputSize() const override;
+    std::shared_ptr<Bitmap> ReadPixels() override;
+
+    // SDL's name of the renderer in use ("software", "opengl", ...).
+    const std::string& rendererName() const { return _name; }
+    bool isSoftware() const { return _name == "software"; }
+    std::size_t textureCount() const { return _textures.size(); }
+
+protected:
+    void Clear(const Color& clearColor) override;
+    void ApplyClip(const std::optional<Rect>& clip) override;
+    void Draw(const std::shared_ptr<const Bitmap>& texture, std::span<const Vertex> vertices,
+              std::span<const int> indices) override;
+    void Present() override;
+
+private:
+    struct RendererDeleter {
+        void operator()(SDL_Renderer* renderer) const;
+    };
+    struct SurfaceDeleter {
+        void operator()(SDL_Surface* surface) const;
+    };
+    struct TextureDeleter {
+        void operator()(SDL_Texture* texture) const;
+    };
+    struct CachedTexture {
+        std::weak_ptr<const Bitmap> bitmap;
+        std::unique_ptr<SDL_Texture, TextureDeleter> texture;
+        std::uint64_t version = 0;
+    };
+
+    SdlRenderDevice(std::unique_ptr<SDL_Surface, SurfaceDeleter> surface,
+                    std::unique_ptr<SDL_Renderer, RendererDeleter> renderer);
+    SDL_Texture* TextureFor(const std::shared_ptr<const Bitmap>& bitmap);
+    void DropDeadTextures();
+
+    // The surface, when there is one, is what the renderer draws into: declared first, freed last.
+    std::unique_ptr<SDL_Surface, SurfaceDeleter> _surface;
+    std::unique_ptr<SDL_Renderer, RendererDeleter> _renderer;
+    std::string _name;
+    glm::ivec2 _size{1, 1};
+    bool _clipEmpty = false;
+    bool _reportedDrawError = false;
+    std::unordered_map<const Bitmap*, CachedTexture> _textures;
+    std::vector<unsigned char> _vertexScratch;
+};
+
+}  // namespace engine
