@@ -4,7 +4,8 @@
 
 class Contexts;
 
-// Marble skins: what the player has seen, unlocked and selected, and its persistence.
+// Marble skins: their entities, what the player has seen, unlocked and selected with its persistence,
+// level unlocks, the price of the next skin and the two attention flags of the skin button.
 class SkinFeature : public Feature {
 public:
     explicit SkinFeature(Contexts& contexts);

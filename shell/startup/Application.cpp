@@ -1,5 +1,6 @@
 #include "shell/startup/Application.hpp"
 
+#include "engine/audio/AudioClips.hpp"
 #include "engine/audio/AudioDevice.hpp"
 #include "engine/platform/IPlatform.hpp"
 #include "engine/platform/Platform.hpp"
@@ -10,6 +11,9 @@
 #include "engine/scene/Frame.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/tween/TweenManager.hpp"
+#include "gameplay/camera/BackgroundView.hpp"
+#include "gameplay/camera/MainCameraView.hpp"
+#include "gameplay/level/LevelTemplates.hpp"
 #include "model/contexts/Contexts.hpp"
 #include "services/random/RandomService.hpp"
 #include "shell/assets/EngineWorld.hpp"
@@ -29,6 +33,7 @@ Application::Application(ApplicationOptions options, engine::IClock& clock, std:
     }
     _audio = engine::AudioDevice::Create(_options.headless ? engine::AudioDevice::Backend::Null
                                                            : engine::AudioDevice::Backend::OpenAl);
+    _sounds = std::make_unique<engine::AudioClips>(_options.assetsDir / "sounds");
     _appAudioSource = _audio->CreateSource("App");
     _gameAudioSource = _audio->CreateSource("Game");
     _world = std::make_unique<engine::World>();
@@ -58,6 +63,9 @@ Contexts& Application::contexts() const { return Contexts::sharedInstance(); }
 
 void Application::Boot() {
     _configs = ConfigAssets::Load(_options.assetsDir);
+    LevelTemplates::RegisterAll(*_world, *_configs.GameConfig, _options.assetsDir / "levels",
+                                [this](const std::string& name) { return _sounds->Load(name); });
+    LevelTemplates::RegisterMarbleModels(*_world, _configs.ViewConfig->MarbleSkins());
     RegisterScenes();
     _world->scenes().LoadScene(kAppSceneIndex, engine::LoadSceneMode::Single);
 }
@@ -76,6 +84,7 @@ void Application::RegisterScenes() {
         canvasObject.CreateChild("SplashScreen").AddComponent<SplashScreenView>();
         engine::GameObject& cameraObject = scene.CreateRoot("MainCamera");
         cameraObject.AddComponent<engine::Camera>();
+        auto& mainCamera = cameraObject.AddComponent<MainCameraView>();
         scene.CreateRoot("AppSceneRoot").AddComponent<AppSceneRoot>();
 
         auto& controller = scene.CreateRoot("AppController").AddComponent<AppControllerBehaviour>();
@@ -86,6 +95,7 @@ void Application::RegisterScenes() {
         controller.ThemesConfig = _configs.ThemesConfig.get();
         controller.ServiceConfig = _configs.ServiceConfig.get();
         controller.AppCanvas = &canvas;
+        controller.MainCamera = &mainCamera;
         controller.AppAudioSource = _appAudioSource.get();
         controller.GameAudioSource = _gameAudioSource.get();
         if (_options.seed) {
@@ -98,6 +108,7 @@ void Application::RegisterScenes() {
         auto& sceneRoot = root.AddComponent<GameSceneRoot>();
         sceneRoot.StartsHidden = true;
         auto& canvas = root.CreateChild("GameCanvas").AddComponent<EntityView>();
+        BackgroundView::Create(root);
         // Kept outside the hidden root so that it is awake before the game starts.
         auto& controller = scene.CreateRoot("GameController").AddComponent<GameControllerBehaviour>();
         controller.GameCanvas = &canvas;

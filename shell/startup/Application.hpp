@@ -8,6 +8,7 @@
 #include "shell/config/ConfigAssets.hpp"
 
 namespace engine {
+class AudioClips;
 class AudioDevice;
 class AudioSource;
 class Frame;
@@ -47,6 +48,7 @@ public:
     engine::Frame& frame() const { return *_frame; }
     engine::IPlatform& platform() const { return *_platform; }
     engine::AudioDevice& audio() const { return *_audio; }
+    engine::AudioClips& sounds() const { return *_sounds; }
     Contexts& contexts() const;
     const ConfigAssets& configs() const { return _configs; }
 
@@ -59,6 +61,7 @@ private:
     ApplicationOptions _options;
     std::unique_ptr<engine::IPlatform> _platform;
     std::unique_ptr<engine::AudioDevice> _audio;
+    std::unique_ptr<engine::AudioClips> _sounds;
     std::shared_ptr<engine::AudioSource> _appAudioSource;
     std::shared_ptr<engine::AudioSource> _gameAudioSource;
     ConfigAssets _configs;

@@ -1,0 +1,41 @@
+#include "gameplay/camera/MainCameraView.hpp"
+
+#include "engine/log/Logger.hpp"
+#include "engine/scene/Camera.hpp"
+#include "model/contexts/Contexts.hpp"
+#include "ui/theme/IThemeConfig.hpp"
+
+engine::Camera* MainCameraView::Cam() const {
+    if (!_cam) {
+        _cam = GetComponent<engine::Camera>();
+    }
+    return _cam.get();
+}
+
+void MainCameraView::Start() {
+    if (Cam() == nullptr) {
+        engine::Logger::Get("MainCameraView").Warn("No camera on " + gameObject().name());
+    }
+    ConfigContext& config = Contexts::sharedInstance().config();
+    ConfigEntity* listener = config.CreateEntity();
+    listener->AddAnyThemeConfigListener(this);
+    _configListener = engine::EntityRef<ConfigEntity>(listener);
+    if (config.hasThemeConfig()) {
+        OnAnyThemeConfig(nullptr, config.themeConfig().value);
+    }
+}
+
+void MainCameraView::OnAnyThemeConfig(ConfigEntity*, IThemeConfig* theme) {
+    engine::Camera* camera = Cam();
+    if (theme == nullptr || camera == nullptr) {
+        return;
+    }
+    camera->backgroundColor(theme->CameraBackgroundColor());
+}
+
+void MainCameraView::OnDestroy() {
+    if (ConfigEntity* listener = _configListener.get()) {
+        listener->Destroy();
+    }
+    _configListener = {};
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/ecs/EntityRef.hpp"
+#include "engine/scene/Behaviour.hpp"
+#include "engine/scene/ObjectRef.hpp"
+#include "model/config/ConfigListeners.hpp"
+
+namespace engine {
+class Camera;
+}  // namespace engine
+
+// The main camera's view: keeps the camera's clear colour on the current theme. The App MainCamera
+// holds it, and level framing reaches the camera through it.
+class MainCameraView : public engine::Behaviour, public IAnyThemeConfigListener {
+public:
+    // The camera on this object; nullptr when there is none.
+    engine::Camera* Cam() const;
+
+    void OnAnyThemeConfig(ConfigEntity* entity, IThemeConfig* theme) override;
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    // Found on first use, which may come before the first frame.
+    mutable engine::ObjectRef<engine::Camera> _cam;
+    engine::EntityRef<ConfigEntity> _configListener;
+};

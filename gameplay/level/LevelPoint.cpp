@@ -1,0 +1,7 @@
+#include "gameplay/level/LevelPoint.hpp"
+
+#include "engine/scene/GameObject.hpp"
+
+void LevelPoint::Awake() {
+    gameObject().SetActive(false);
+}

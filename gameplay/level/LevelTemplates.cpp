@@ -1,0 +1,342 @@
+#include "gameplay/level/LevelTemplates.hpp"
+
+#include <cmath>
+#include <numbers>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/log/Logger.hpp"
+#include "engine/physics/Rigidbody.hpp"
+#include "engine/physics/SphereCollider.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/render/Mesh.hpp"
+#include "engine/render/MeshFilter.hpp"
+#include "engine/render/MeshRenderer.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/render/Sprites.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/World.hpp"
+#include "engine/spline/Spline.hpp"
+#include "engine/spline/SplinePoint.hpp"
+#include "gameplay/camera/RingEffect.hpp"
+#include "gameplay/level/BlockView.hpp"
+#include "gameplay/level/LevelPoint.hpp"
+#include "gameplay/level/LevelPointConnection.hpp"
+#include "gameplay/level/LevelView.hpp"
+#include "gameplay/levelfile/LevelFileReader.hpp"
+#include "gameplay/levelfile/ValidateLevel.hpp"
+#include "gameplay/marbles/GoalView.hpp"
+#include "gameplay/marbles/LevelPointWalkerView.hpp"
+#include "gameplay/marbles/PlayerView.hpp"
+#include "gameplay/skins/MarbleSkinData.hpp"
+#include "shell/config/IGameConfig.hpp"
+
+namespace {
+
+engine::Logger& Log() {
+    return engine::Logger::Get("LevelTemplates");
+}
+
+// The shadow lies on the board, down and to the right of the ball; in the marble's own (scaled) units.
+const glm::vec3 ShadowPosition{0.15f, -0.25f, -LevelPointWalkerView::TrackZ / 0.4f};
+constexpr float ShadowAlpha = 0.3f;
+
+glm::vec3 OnBoard(const glm::vec2& p, float z = 0.0f) {
+    return {p.x, p.y, z};
+}
+
+bool HasPoint(const LevelFile& level, int index) {
+    return index >= 0 && static_cast<std::size_t>(index) < level.points.size();
+}
+
+// Build trusts only what it can check cheaply: pieces on points that do not exist are left out.
+glm::vec2 PointOrOrigin(const LevelFile& level, int index, const std::string& what) {
+    if (HasPoint(level, index)) {
+        return level.points[static_cast<std::size_t>(index)];
+    }
+    Log().Error(level.name + ": " + what + " is on point " + std::to_string(index) +
+                ", which does not exist; placed at the origin");
+    return glm::vec2(0.0f);
+}
+
+// A ball of diameter 1, for marbles without a skin model.
+std::shared_ptr<engine::Mesh> MakeBallMesh() {
+    constexpr int Segments = 16;
+    constexpr int Rings = 10;
+    std::vector<glm::vec3> vertices;
+    for (int ring = 0; ring <= Rings; ++ring) {
+        const float polar = std::numbers::pi_v<float> * static_cast<float>(ring) / Rings;
+        for (int segment = 0; segment <= Segments; ++segment) {
+            const float azimuth = 2.0f * std::numbers::pi_v<float> * static_cast<float>(segment) / Segments;
+            vertices.emplace_back(0.5f * std::sin(polar) * std::cos(azimuth),
+                                  0.5f * std::sin(polar) * std::sin(azimuth), 0.5f * std::cos(polar));
+        }
+    }
+    std::vector<int> triangles;
+    for (int ring = 0; ring < Rings; ++ring) {
+        for (int segment = 0; segment < Segments; ++segment) {
+            const int a = ring * (Segments + 1) + segment;
+            const int b = a + Segments + 1;
+            triangles.insert(triangles.end(), {a, b, a + 1, a + 1, b, b + 1});
+        }
+    }
+    auto mesh = std::make_shared<engine::Mesh>("Marble");
+    mesh->vertices(std::move(vertices));
+    mesh->triangles(std::move(triangles));
+    mesh->RecalculateNormals();
+    return mesh;
+}
+
+const std::shared_ptr<engine::Mesh>& BallMesh() {
+    static const std::shared_ptr<engine::Mesh> mesh = MakeBallMesh();
+    return mesh;
+}
+
+// One flat tile of one board unit per connection mask; the art of the tiles belongs to the renderer.
+const std::vector<std::shared_ptr<engine::Mesh>>& BlockMeshes() {
+    static const std::vector<std::shared_ptr<engine::Mesh>> meshes = [] {
+        std::vector<std::shared_ptr<engine::Mesh>> made;
+        for (int mask = 0; mask < LevelFile::BlockMeshCount; ++mask) {
+            auto mesh = std::make_shared<engine::Mesh>("Block" + std::to_string(mask));
+            mesh->vertices(
+                {{-0.5f, -0.5f, 0.0f}, {0.5f, -0.5f, 0.0f}, {-0.5f, 0.5f, 0.0f}, {0.5f, 0.5f, 0.0f}});
+            mesh->uv({{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}});
+            mesh->triangles({0, 2, 1, 1, 2, 3});
+            mesh->RecalculateNormals();
+            made.push_back(std::move(mesh));
+        }
+        return made;
+    }();
+    return meshes;
+}
+
+const std::shared_ptr<engine::Material>& BlockMaterial() {
+    static const auto material =
+        std::make_shared<engine::Material>("Block", engine::Color(0.93f, 0.93f, 0.95f, 1.0f));
+    return material;
+}
+
+const std::shared_ptr<const engine::Sprite>& ShadowSprite() {
+    static const std::shared_ptr<const engine::Sprite> sprite = engine::Sprites::Circle(100.0f);
+    return sprite;
+}
+
+// Position and handles of a connection's curve: the authored cubic chain, or the straight line.
+std::vector<engine::SplinePoint> CurveOf(const LevelFile::Connection& connection, const glm::vec2& a,
+                                         const glm::vec2& b) {
+    const auto& c = connection.curve;
+    if (c.empty()) {
+        // Handles a third of the way along keep the speed along the line even; handles on the points would
+        // stall the curve at its ends, where the heading is read.
+        const glm::vec3 from = OnBoard(a);
+        const glm::vec3 to = OnBoard(b);
+        const glm::vec3 third = (to - from) / 3.0f;
+        return {{from, from - third, from + third}, {to, to - third, to + third}};
+    }
+    std::vector<engine::SplinePoint> points;
+    for (std::size_t joint = 0; joint < c.size(); joint += 3) {
+        engine::SplinePoint point;
+        point.position = OnBoard(c[joint]);
+        point.handleIn = joint > 0 ? OnBoard(c[joint - 1]) : point.position;
+        point.handleOut = joint + 1 < c.size() ? OnBoard(c[joint + 1]) : point.position;
+        points.push_back(point);
+    }
+    return points;
+}
+
+LevelPointWalkerView& BuildMarble(engine::GameObject& parent, const std::string& name,
+                                  const LevelFile::Marble& marble, const glm::vec2& at, LevelView& level,
+                                  const LevelTemplates::SoundLoader& sounds, bool isPlayer) {
+    engine::GameObject& object = parent.CreateChild(name);
+    object.layer(LevelTemplates::MarbleLayer);
+    object.transform().localPosition(OnBoard(at, LevelPointWalkerView::TrackZ));
+    object.transform().localScale(glm::vec3(marble.scale));
+
+    // The model: the ball that spins. The player's skin model replaces it.
+    engine::GameObject& model = object.CreateChild("Model");
+    model.AddComponent<engine::MeshFilter>().sharedMesh(BallMesh());
+    auto& renderer = model.AddComponent<engine::MeshRenderer>();
+    renderer.sharedMaterial(std::make_shared<engine::Material>(
+        name, engine::Color(marble.color.r, marble.color.g, marble.color.b, marble.color.a)));
+    renderer.sortTriangles(true);
+
+    engine::GameObject& shadowObject = object.CreateChild("Shadow");
+    shadowObject.transform().localPosition(ShadowPosition);
+    auto& shadow = shadowObject.AddComponent<engine::SpriteRenderer>();
+    shadow.sprite(ShadowSprite());
+    shadow.color(engine::Color(0.0f, 0.0f, 0.0f, ShadowAlpha));
+
+    // The collider and body go first so that the view finds them when it wakes.
+    auto& collider = object.AddComponent<engine::SphereCollider>();
+    collider.isTrigger(true);
+    collider.radius(marble.scale > 0.0f ? marble.radius / marble.scale : marble.radius);
+    object.AddComponent<engine::Rigidbody>().isKinematic(true);
+
+    auto& walker = object.AddComponent<LevelPointWalkerView>();
+    walker.StopDuration = marble.stopDuration;
+    walker.RotationSpeed = marble.rotationSpeed;
+    walker.Level = &level;
+    walker.RotateTransform = &model.transform();
+    walker.Shadow = &shadow;
+    if (sounds) {
+        walker.CollisionSound = sounds(marble.collisionSound);
+        walker.GoalSound = sounds(marble.goalSound);
+    }
+    if (isPlayer) {
+        object.AddComponent<PlayerView>().LevelPointWalkerView = &walker;
+    }
+    return walker;
+}
+
+void BuildGoal(engine::GameObject& parent, int index, const LevelFile::Goal& goal, const glm::vec2& at) {
+    engine::GameObject& object = parent.CreateChild("Goal" + std::to_string(index));
+    object.layer(LevelTemplates::MarbleLayer);
+    object.transform().localPosition(OnBoard(at));
+    auto& collider = object.AddComponent<engine::SphereCollider>();
+    collider.isTrigger(true);
+    collider.radius(goal.radius);
+    // Level with the marbles, so that a contact happens at the distance the level checks assume.
+    collider.center(glm::vec3(0.0f, 0.0f, LevelPointWalkerView::TrackZ));
+    RingEffect& effect = RingEffect::Create(object);
+    effect.Ring1StartScale = goal.effect.ring1StartScale;
+    effect.Ring1EndScale = goal.effect.ring1EndScale;
+    effect.Ring1ScaleDuration = goal.effect.ring1ScaleDuration;
+    effect.Ring2StartScale = goal.effect.ring2StartScale;
+    effect.Ring2EndScale = goal.effect.ring2EndScale;
+    effect.Ring2ScaleDuration = goal.effect.ring2ScaleDuration;
+    effect.Ring2Delay = goal.effect.ring2Delay;
+    object.AddComponent<GoalView>().Effect = &effect;
+}
+
+}  // namespace
+
+LevelView& LevelTemplates::Build(engine::GameObject& root, const LevelFile& level,
+                                 const SoundLoader& sounds) {
+    auto& view = root.AddComponent<LevelView>();
+    view.LevelBounds = level.levelBounds;
+    view.HintDirections = level.hintDirections;
+
+    engine::GameObject& pointsParent = root.CreateChild("LevelPoints");
+    for (std::size_t i = 0; i < level.points.size(); ++i) {
+        engine::GameObject& object = pointsParent.CreateChild("LevelPoint" + std::to_string(i));
+        object.transform().localPosition(OnBoard(level.points[i]));
+        view.LevelPoints.push_back(&object.AddComponent<LevelPoint>());
+    }
+
+    engine::GameObject& connectionsParent = root.CreateChild("Connections");
+    for (std::size_t i = 0; i < level.connections.size(); ++i) {
+        const LevelFile::Connection& authored = level.connections[i];
+        if (!HasPoint(level, authored.pointA) || !HasPoint(level, authored.pointB)) {
+            Log().Error(level.name + ": connection " + std::to_string(i) +
+                        " joins points that do not exist; left out");
+            continue;
+        }
+        engine::GameObject& object = connectionsParent.CreateChild("Connection" + std::to_string(i));
+        auto& spline = object.AddComponent<engine::Spline>();
+        const auto a = static_cast<std::size_t>(authored.pointA);
+        const auto b = static_cast<std::size_t>(authored.pointB);
+        spline.SetPoints(CurveOf(authored, level.points[a], level.points[b]));
+        spline.Rebuild();
+        auto& connection = object.AddComponent<LevelPointConnection>();
+        connection.Spline = &spline;
+        connection.LevelPointA = view.LevelPoints[a];
+        connection.LevelPointB = view.LevelPoints[b];
+        view.LevelPoints[a]->Connections.push_back(&connection);
+        view.LevelPoints[b]->Connections.push_back(&connection);
+    }
+
+    engine::GameObject& goalsParent = root.CreateChild("Goals");
+    for (std::size_t i = 0; i < level.goals.size(); ++i) {
+        const LevelFile::Goal& goal = level.goals[i];
+        BuildGoal(goalsParent, static_cast<int>(i), goal,
+                  PointOrOrigin(level, goal.point, "goal " + std::to_string(i)));
+    }
+
+    engine::GameObject& blocksParent = root.CreateChild("Blocks");
+    for (std::size_t i = 0; i < level.blocks.size(); ++i) {
+        const LevelFile::Block& block = level.blocks[i];
+        engine::GameObject& object = blocksParent.CreateChild("Block" + std::to_string(i));
+        object.transform().localPosition(
+            glm::vec3(static_cast<float>(block.cell.x), static_cast<float>(block.cell.y), 0.0f));
+        auto& filter = object.AddComponent<engine::MeshFilter>();
+        auto& renderer = object.AddComponent<engine::MeshRenderer>();
+        renderer.sharedMaterial(BlockMaterial());
+        auto& blockView = object.AddComponent<BlockView>();
+        blockView.Meshes = BlockMeshes();
+        blockView.MeshFilter = &filter;
+        blockView.MeshRenderer = &renderer;
+        blockView.MeshIndex = block.meshIndex;
+    }
+
+    // The player's marble first, so that it is linked, stepped and told of contacts before the others.
+    engine::GameObject& marblesParent = root.CreateChild("Marbles");
+    view.Player = &BuildMarble(marblesParent, "Player", level.player,
+                               PointOrOrigin(level, level.player.point, "the player"), view, sounds, true);
+    for (std::size_t i = 0; i < level.marbles.size(); ++i) {
+        const LevelFile::Marble& marble = level.marbles[i];
+        const std::string name = "Marble" + std::to_string(i);
+        view.Marbles.push_back(&BuildMarble(marblesParent, name, marble,
+                                            PointOrOrigin(level, marble.point, name), view, sounds, false));
+    }
+    return view;
+}
+
+bool LevelTemplates::Register(engine::World& world, LevelFile level, float speed, SoundLoader sounds) {
+    const std::vector<std::string> problems = ValidateLevel(level, speed, world.time().fixedDeltaTime());
+    if (!problems.empty()) {
+        for (const std::string& problem : problems) {
+            Log().Error(problem);
+        }
+        Log().Error("Level " + level.name + " is not registered");
+        return false;
+    }
+    auto shared = std::make_shared<const LevelFile>(std::move(level));
+    world.templates().Register(shared->name, [shared, sounds = std::move(sounds)](engine::GameObject& root) {
+        Build(root, *shared, sounds);
+    });
+    return true;
+}
+
+int LevelTemplates::RegisterAll(engine::World& world, const IGameConfig& config,
+                                const std::filesystem::path& levelsFolder, SoundLoader sounds) {
+    int registered = 0;
+    for (const std::string& name : config.Levels()) {
+        // Names come from the configuration; one that would leave the level folder is not a level.
+        const std::filesystem::path file = std::filesystem::path(name + ".json");
+        if (name.empty() || file.has_parent_path() || name.find("..") != std::string::npos) {
+            Log().Error("Level name \"" + name + "\" is not a file name in the level folder; not registered");
+            continue;
+        }
+        std::optional<LevelFile> level =
+            LevelFileReader::Load(levelsFolder / file, config.Speed(), world.time().fixedDeltaTime());
+        if (!level) {
+            Log().Error("Level " + name + " is not registered");
+            continue;
+        }
+        level->name = name;
+        const auto shared = std::make_shared<const LevelFile>(std::move(*level));
+        world.templates().Register(
+            name, [shared, sounds](engine::GameObject& root) { Build(root, *shared, sounds); });
+        ++registered;
+    }
+    return registered;
+}
+
+void LevelTemplates::RegisterMarbleModels(engine::World& world, const std::vector<MarbleSkinData>& skins) {
+    for (const MarbleSkinData& skin : skins) {
+        if (skin.PlayerMarble.empty()) {
+            continue;
+        }
+        engine::Color color = skin.PlayerColor;
+        world.templates().Register(skin.PlayerMarble, [color, name = skin.PlayerMarble](engine::GameObject& root) {
+            root.AddComponent<engine::MeshFilter>().sharedMesh(BallMesh());
+            auto& renderer = root.AddComponent<engine::MeshRenderer>();
+            renderer.sharedMaterial(std::make_shared<engine::Material>(name, color));
+            renderer.sortTriangles(true);
+        });
+    }
+}

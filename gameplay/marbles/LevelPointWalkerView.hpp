@@ -1,0 +1,150 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/scene/Color.hpp"
+#include "engine/scene/ObjectRef.hpp"
+#include "engine/tween/SequenceHandle.hpp"
+#include "engine/tween/TweenHandle.hpp"
+#include "model/game/GameListeners.hpp"
+#include "model/game/GameTypes.hpp"
+#include "shell/views/EntityView.hpp"
+
+namespace engine {
+class AudioClip;
+class Collider;
+class Rigidbody;
+class SphereCollider;
+class SpriteRenderer;
+class Transform;
+}  // namespace engine
+class GoalView;
+class IUndoState;
+class LevelPoint;
+class LevelPointConnection;
+class LevelView;
+
+// A marble: the view of one Game entity flagged Marble. It rests at a level point until a new heading
+// (ChangeAngle: a swipe for the player's marble, a strike for the others) sends it along the connection
+// that leaves within 45 degrees of it, rolls from point to point in the physics step choosing at each
+// junction the same way, and stops where nothing fits. Its trigger contacts decide strikes, knock-offs
+// and goals; a knocked-off marble becomes a free body and fails the level.
+class LevelPointWalkerView : public EntityView, public IChangeAngleListener {
+public:
+    // A marble rolls this far in front of the board plane.
+    static constexpr float TrackZ = -0.18f;
+    // Connections leaving within this many degrees of a heading (strictly) fit it.
+    static constexpr float MaxTurn = 45.0f;
+
+    // Authored.
+    float StopDuration = 0.3f;
+    std::shared_ptr<const engine::AudioClip> CollisionSound;
+    std::shared_ptr<const engine::AudioClip> GoalSound;
+    // Set when the marble enters a goal's trigger; it sinks at the end of its connection. The entity flag
+    // of the same name is set only once the sinking has ended.
+    bool ReachedGoal = false;
+    LevelView* Level = nullptr;
+    // Degrees of spin per world unit rolled.
+    float RotationSpeed = 286.5f;
+    // The visible ball, which spins and lifts during undo; the player's skin model replaces it. Both are
+    // descendants of this marble.
+    engine::Transform* RotateTransform = nullptr;
+    engine::SpriteRenderer* Shadow = nullptr;
+
+    LevelPointWalkerView();
+
+    void Link(Contexts& contexts, GameEntity* entity) override;
+    void OnChangeAngle(GameEntity* entity, float value) override;
+
+    // Chooses the connection for the entity's Angle at the current start point; stops when none fits.
+    bool SetNextConnection();
+    bool CanSetNextConnection(float angle) const;
+    void Stop(bool isUndo);
+    void SetIdle();
+    void SetPosition(const glm::vec3& position);
+    void Activate();
+    void Deactivate();
+    bool IsActive() const;
+    // The swipe direction of a heading (0 or 360 Right, 90 Up, 180 Left, 270 Down); false for others.
+    bool TryGetDirection(float angle, HintDirection& direction) const;
+
+    // Contacts.
+    void EnterGoal(GoalView& goal);
+    void GotHit(engine::Collider& other);
+    void HitOther(engine::Collider& other);
+    void KickOffTrack();
+    void SetOffTrackMode();
+    void AnimateSinkInGoal();
+
+    // Undo.
+    std::unique_ptr<IUndoState> CreateUndoState();
+    void Undo(const glm::vec3& position, bool isActive, bool reachedGoal);
+
+    // State, for the rest of the board and for tests.
+    LevelPoint* currentStartPoint() const { return _currentStartPoint; }
+    LevelPoint* currentEndPoint() const { return _currentEndPoint; }
+    LevelPointConnection* currentConnection() const { return _currentConnection; }
+    float currentLocalDistance() const { return _currentLocalDistance; }
+    float moveDirection() const { return _moveDirection; }
+    bool isStopRequested() const { return _stopRequested; }
+    bool isKickedOff() const { return _isKickedOff; }
+    bool isKickedOffLightly() const { return _isKickedOffLightly; }
+    // Position change over the latest physics step, per second.
+    glm::vec3 FixedStepVelocity() const;
+
+protected:
+    void Awake() override;
+    void FixedUpdate() override;
+    void LateUpdate() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnDestroy() override;
+
+private:
+    // Points where more tracks meet than this make the candidate list grow once.
+    static constexpr std::size_t TypicalConnections = 8;
+
+    void AddCandidate(float distance, LevelPointConnection& connection);
+    void MoveOnConnection();
+    void SwitchConnectionIfNeeded();
+    // Brings the marble to rest; checkLostMarble off while undoing, which must never fail the level.
+    void ComeToRest(bool checkLostMarble);
+    void PullIntoGoal(GoalView& goal);
+    void PlayEffectOfGoal();
+    engine::Color MarbleColor() const;
+    void PlaySound(const std::shared_ptr<const engine::AudioClip>& clip, float volume = -1.0f,
+                   float pitch = -1.0f);
+    void Vibrate();
+    bool AnyMarbleUndoing() const;
+    float FixedDeltaTime() const;
+    static LevelPointWalkerView* MarbleOf(engine::Collider& collider);
+    void KillTweens();
+
+    engine::SphereCollider* _collider = nullptr;
+    engine::Rigidbody* _rigidbody = nullptr;
+    bool _stopRequested = false;
+    engine::TweenHandle _stopTween;
+    engine::TweenHandle _kickOffTween;
+    engine::ObjectRef<GoalView> _goal;
+    bool _isKickedOff = false;
+    bool _isKickedOffLightly = false;
+    engine::TweenHandle _sinkInGoalTween;
+    engine::TweenHandle _goalEffectCall;
+    glm::vec3 _lastFixedPosition{0.0f};
+    glm::vec3 _2ndlastFixedPosition{0.0f};
+    // Candidates of one choice by angular distance from the heading; a later connection at the same
+    // distance replaces an earlier one. Cleared for each choice and reused, so choosing does not allocate.
+    std::vector<std::pair<float, LevelPointConnection*>> _possibleConnections;
+    LevelPoint* _currentStartPoint = nullptr;
+    LevelPoint* _currentEndPoint = nullptr;
+    LevelPointConnection* _currentConnection = nullptr;
+    float _currentLocalDistance = 0.0f;
+    float _moveDirection = 1.0f;
+    glm::vec3 _lastPosition{0.0f};
+    engine::TweenHandle _wiggleTween;
+    glm::vec3 _initialShadowPosition{0.0f};
+    engine::SequenceHandle _undoTween;
+};

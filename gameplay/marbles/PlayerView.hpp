@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/ecs/EntityRef.hpp"
+#include "engine/scene/Behaviour.hpp"
+#include "engine/scene/ObjectRef.hpp"
+#include "model/game/GameListeners.hpp"
+
+class Contexts;
+class LevelPointWalkerView;
+
+// Dresses the player's marble in the selected marble skin: the skin's model becomes the ball that spins
+// and lifts.
+class PlayerView : public engine::Behaviour, public IAnySkinSelectedListener {
+public:
+    // Authored: the marble this view dresses, on the same object.
+    ::LevelPointWalkerView* LevelPointWalkerView = nullptr;
+
+    void OnAnySkinSelected(GameEntity* entity, const SkinType& type, const std::string& id) override;
+
+    // The model of the skin shown now; nullptr before a skin is applied.
+    engine::GameObject* model() const { return _view.get(); }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    Contexts* _contexts = nullptr;
+    engine::EntityRef<GameEntity> _gameListener;
+    engine::ObjectRef<engine::GameObject> _view;
+};

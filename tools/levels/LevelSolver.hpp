@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "gameplay/levelfile/LevelFile.hpp"
+
+// The shortest swipe sequence that wins a level, searched breadth first on the real game. A move is a
+// swipe that fits a connection while everything rests; positions already reached are not searched
+// again.
+class LevelSolver {
+public:
+    struct Result {
+        std::optional<std::vector<HintDirection>> solution;  // empty optional: none exists
+        int positions = 0;
+    };
+
+    static Result Solve(const std::filesystem::path& assetsDir, const LevelFile& level, int maxMoves = 12);
+};
