@@ -1,15 +1,16 @@
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
 #include "app/CommandLine.hpp"
 #include "app/DataDirectory.hpp"
 #include "engine/platform/DesktopPlatform.hpp"
-#include "engine/scene/FixedStepClock.hpp"
-#include "engine/scene/RealClock.hpp"
+#include "engine/window/DesktopLoop.hpp"
 #include "shell/config/ConfigError.hpp"
 #include "shell/startup/Application.hpp"
 
@@ -23,12 +24,6 @@ int Run(const CommandLine& line) {
         std::cerr << "rollway: cannot use the data folder " << dataDir << ": " << error.message() << "\n";
         return 1;
     }
-    std::unique_ptr<engine::IClock> clock;
-    if (line.fps > 0) {
-        clock = std::make_unique<engine::FixedStepClock>(line.fps);
-    } else {
-        clock = std::make_unique<engine::RealClock>();
-    }
     engine::DesktopPlatform::Options platformOptions;
     platformOptions.countryOverride = line.country;
     platformOptions.languageOverride = line.language;
@@ -36,19 +31,30 @@ int Run(const CommandLine& line) {
     ApplicationOptions options;
     options.assetsDir = ROLLWAY_ASSETS_DIR;
     options.dataDir = dataDir;
-    options.headless = true;
-    Application app(options, *clock, std::make_unique<engine::DesktopPlatform>(platformOptions));
+    options.headless = line.headless;
+    Application app(options, std::make_unique<engine::DesktopPlatform>(platformOptions));
+
+    engine::DesktopOptions desktop;
+    desktop.headless = line.headless;
+    desktop.frames = line.frames > 0 ? line.frames : 0;
+    desktop.fps = line.fps;
+    desktop.screenshot = line.screenshot;
+    // The offscreen video driver has no graphics hardware behind it.
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    desktop.softwareRenderer = driver != nullptr && std::string_view(driver) == "offscreen";
+    // The window comes first: without a display there is nothing to start.
+    auto loop = engine::DesktopLoop::Create(app.world(), desktop);
+    if (!loop) {
+        return 1;
+    }
     try {
         app.Boot();
     } catch (const ConfigError& broken) {
         std::cerr << "rollway: " << broken.what() << "\n";
         return 1;
     }
-    for (int frame = 0; line.frames < 0 || frame < line.frames; ++frame) {
-        app.Tick();
-    }
-    app.Quit();
-    return 0;
+    loop->afterFrame([&app] { app.AfterFrame(); });
+    return loop->Run();
 }
 
 }  // namespace
@@ -64,10 +70,6 @@ int main(int argc, char** argv) {
     if (line->help) {
         std::cout << kUsage;
         return 0;
-    }
-    if (!line->headless) {
-        std::cerr << "rollway: the window is not available in this build yet; run with --headless\n";
-        return 1;
     }
     return Run(*line);
 }

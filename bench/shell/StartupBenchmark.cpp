@@ -22,7 +22,7 @@ struct Game {
         ApplicationOptions options;
         options.assetsDir = ROLLWAY_ASSETS_DIR;
         options.seed = 7;
-        app = std::make_unique<Application>(options, clock, std::make_unique<engine::FakePlatform>());
+        app = std::make_unique<Application>(options, std::make_unique<engine::FakePlatform>(), &clock);
         app->Boot();
     }
     void Step() {

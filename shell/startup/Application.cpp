@@ -1,7 +1,14 @@
 #include "shell/startup/Application.hpp"
 
 #include "engine/audio/AudioClips.hpp"
+#include "engine/canvas/Canvas.hpp"
+#include "engine/canvas/CanvasScaler.hpp"
+#include "engine/canvas/GraphicRaycaster.hpp"
+#include "engine/canvas/Image.hpp"
+#include "engine/canvas/Label.hpp"
+#include "engine/canvas/RectTransform.hpp"
 #include "engine/audio/AudioDevice.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/platform/IPlatform.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/prefs/MemoryPreferenceStore.hpp"
@@ -23,8 +30,50 @@
 #include "shell/startup/GameSceneRoot.hpp"
 #include "shell/startup/SplashScreenView.hpp"
 #include "shell/views/EntityView.hpp"
+#include "ui/theme/IThemeConfig.hpp"
 
-Application::Application(ApplicationOptions options, engine::IClock& clock, std::unique_ptr<engine::IPlatform> platform)
+namespace {
+
+// A screen-space canvas that scales with the window from the configured reference resolution.
+void MakeScreenCanvas(engine::GameObject& object, const glm::vec2& referenceResolution, int sortingOrder) {
+    engine::RectTransform::Ensure(object);
+    object.AddComponent<engine::Canvas>().sortingOrder(sortingOrder);
+    auto& scaler = object.AddComponent<engine::CanvasScaler>();
+    scaler.uiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler.referenceResolution(referenceResolution);
+    scaler.matchWidthOrHeight(0.5f);
+    object.AddComponent<engine::GraphicRaycaster>();
+}
+
+engine::RectTransform& Stretch(engine::GameObject& object) {
+    auto& rect = engine::RectTransform::Ensure(object);
+    rect.anchorMin({0.0f, 0.0f});
+    rect.anchorMax({1.0f, 1.0f});
+    rect.offsetMin({0.0f, 0.0f});
+    rect.offsetMax({0.0f, 0.0f});
+    return rect;
+}
+
+// The splash: the theme's background with the game's name, until the main menu is ready.
+void BuildSplash(engine::GameObject& splash, const IThemeConfig& theme) {
+    Stretch(splash);
+    splash.AddComponent<engine::Image>().color(theme.Background().Color);
+    engine::GameObject& title = splash.CreateChild("Title");
+    auto& rect = engine::RectTransform::Ensure(title);
+    rect.anchorMin({0.0f, 0.5f});
+    rect.anchorMax({1.0f, 0.5f});
+    rect.sizeDelta({0.0f, 240.0f});
+    auto& label = title.AddComponent<engine::Label>();
+    label.text("Rollway");
+    label.font("DejaVuSans-Bold");
+    label.fontSize(150.0f);
+    label.alignment(engine::TextAnchor::MiddleCenter);
+    label.color(theme.SplashScreenLogoColor());
+}
+
+}  // namespace
+
+Application::Application(ApplicationOptions options, std::unique_ptr<engine::IPlatform> platform, engine::IClock* clock)
     : _options(std::move(options)), _platform(std::move(platform)) {
     if (_options.dataDir.empty()) {
         engine::Preferences::Use(std::make_unique<engine::MemoryPreferenceStore>());
@@ -38,13 +87,18 @@ Application::Application(ApplicationOptions options, engine::IClock& clock, std:
     _gameAudioSource = _audio->CreateSource("Game");
     _world = std::make_unique<engine::World>();
     EngineWorld::Use(_world.get());
-    _frame = std::make_unique<engine::Frame>(*_world, clock);
     engine::Platform::Use(_platform.get());
-    _frame->inputHook([this] { _platform->RunPendingCallbacks(); });
-    _frame->tweenHook([this](float scaled, float unscaled) {
-        engine::TweenManager::Default().Update(scaled, unscaled);
-        _audio->Update(unscaled);
-    });
+    if (clock != nullptr) {
+        _frame = std::make_unique<engine::Frame>(*_world, *clock);
+        _frame->inputHook([this] {
+            engine::Input::Of(*_world).Poll();
+            _platform->RunPendingCallbacks();
+        });
+        _frame->tweenHook([this](float scaled, float unscaled) {
+            engine::TweenManager::Default().Update(scaled, unscaled);
+            _audio->Update(unscaled);
+        });
+    }
 }
 
 Application::~Application() {
@@ -70,18 +124,40 @@ void Application::Boot() {
     _world->scenes().LoadScene(kAppSceneIndex, engine::LoadSceneMode::Single);
 }
 
-void Application::Tick() { _frame->Tick(); }
+void Application::Tick() {
+    if (_frame) {
+        _frame->Tick();
+    }
+}
 
-void Application::Pause(bool paused) { _frame->Pause(paused); }
+void Application::AfterFrame() {
+    _platform->RunPendingCallbacks();
+    _audio->Update(_world->time().unscaledDeltaTime());
+}
 
-void Application::Quit() { _frame->Quit(); }
+void Application::Pause(bool paused) {
+    if (_frame) {
+        _frame->Pause(paused);
+    }
+}
+
+void Application::Quit() {
+    if (_frame) {
+        _frame->Quit();
+    }
+}
 
 void Application::RegisterScenes() {
     _world->scenes().Register(kAppSceneIndex, "App", [this](engine::Scene& scene) {
         // The controller and the canvas stay active for the whole run; the scene root hides itself.
+        const glm::vec2 reference = _configs.GameConfig->ReferenceResolution();
         engine::GameObject& canvasObject = scene.CreateRoot("AppCanvas");
+        // Application screens and popups lie over the game's.
+        MakeScreenCanvas(canvasObject, reference, 10);
         auto& canvas = canvasObject.AddComponent<EntityView>();
-        canvasObject.CreateChild("SplashScreen").AddComponent<SplashScreenView>();
+        engine::GameObject& splash = canvasObject.CreateChild("SplashScreen");
+        BuildSplash(splash, *_configs.ThemesConfig->Themes().front());
+        splash.AddComponent<SplashScreenView>();
         engine::GameObject& cameraObject = scene.CreateRoot("MainCamera");
         cameraObject.AddComponent<engine::Camera>();
         auto& mainCamera = cameraObject.AddComponent<MainCameraView>();
@@ -103,11 +179,13 @@ void Application::RegisterScenes() {
             controller.SeedSource = [seed] { return std::make_unique<RandomService>(seed); };
         }
     });
-    _world->scenes().Register(kGameSceneIndex, "Game", [](engine::Scene& scene) {
+    _world->scenes().Register(kGameSceneIndex, "Game", [this](engine::Scene& scene) {
         engine::GameObject& root = scene.CreateRoot("GameSceneRoot");
         auto& sceneRoot = root.AddComponent<GameSceneRoot>();
         sceneRoot.StartsHidden = true;
-        auto& canvas = root.CreateChild("GameCanvas").AddComponent<EntityView>();
+        engine::GameObject& canvasObject = root.CreateChild("GameCanvas");
+        MakeScreenCanvas(canvasObject, _configs.GameConfig->ReferenceResolution(), 0);
+        auto& canvas = canvasObject.AddComponent<EntityView>();
         BackgroundView::Create(root);
         // Kept outside the hidden root so that it is awake before the game starts.
         auto& controller = scene.CreateRoot("GameController").AddComponent<GameControllerBehaviour>();

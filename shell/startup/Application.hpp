@@ -28,11 +28,12 @@ struct ApplicationOptions {
     std::optional<int> seed;
 };
 
-// The whole running game: the world with its two scenes, the frame loop, the preference store, the
-// audio device and the platform services. The desktop program and the tests both run it.
+// The whole running game: the world with its two scenes, the preference store, the audio device and
+// the platform services. Given a clock it runs its own headless frame loop (tests, tools); without
+// one, the caller drives the world (the desktop loop) and calls AfterFrame once per frame.
 class Application {
 public:
-    Application(ApplicationOptions options, engine::IClock& clock, std::unique_ptr<engine::IPlatform> platform);
+    Application(ApplicationOptions options, std::unique_ptr<engine::IPlatform> platform, engine::IClock* clock = nullptr);
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -40,12 +41,14 @@ public:
     // Loads the configuration (throws ConfigError on a broken file) and builds the application
     // scene; the game scene follows through preloading.
     void Boot();
+    // The own frame loop; only with a clock.
     void Tick();
     void Pause(bool paused);
     void Quit();
+    // What a frame driven from outside still needs: platform answers and the audio device's update.
+    void AfterFrame();
 
     engine::World& world() const { return *_world; }
-    engine::Frame& frame() const { return *_frame; }
     engine::IPlatform& platform() const { return *_platform; }
     engine::AudioDevice& audio() const { return *_audio; }
     engine::AudioClips& sounds() const { return *_sounds; }

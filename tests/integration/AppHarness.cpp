@@ -27,7 +27,7 @@ AppHarness::AppHarness(Options options) {
     appOptions.dataDir = options.dataDir;
     appOptions.headless = true;
     appOptions.seed = options.seed;
-    _app = std::make_unique<Application>(appOptions, _clock, std::move(platform));
+    _app = std::make_unique<Application>(appOptions, std::move(platform), &_clock);
 }
 
 AppHarness::~AppHarness() {

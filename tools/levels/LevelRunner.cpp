@@ -73,7 +73,7 @@ bool LevelRunner::Start() {
     options.assetsDir = _assetsDir;
     options.headless = true;
     options.seed = 1;
-    _app = std::make_unique<Application>(options, *_clock, std::make_unique<engine::FakePlatform>());
+    _app = std::make_unique<Application>(options, std::make_unique<engine::FakePlatform>(), _clock.get());
     _app->Boot();
     Contexts& contexts = Contexts::sharedInstance();
     // The level under test stands in for the first level of the configuration.
