@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/log/Logger.hpp"
+#include "gameplay/flow/LevelProgress.hpp"
 #include "model/contexts/Contexts.hpp"
 #include "services/userdata/SavegameService.hpp"
 #include "shell/config/IGameConfig.hpp"
@@ -15,17 +16,7 @@ int LevelService::LevelCount() {
     return static_cast<int>(config.game().Levels().size());
 }
 
-int LevelService::CompletedLevels() {
-    const int highest = SavegameService::HighestLevel();
-    const int count = LevelCount();
-    if (highest != 0 && (highest < 0 || highest >= count)) {
-        engine::Logger::Get("LevelService")
-            .Warn("Stored highest level " + std::to_string(highest) + " is outside the " +
-                  std::to_string(count) + " levels; reading it as 0");
-        return 0;
-    }
-    return highest;
-}
+int LevelService::CompletedLevels() { return LevelProgress::StoredHighestLevel(LevelCount()); }
 
 int LevelService::CurrentLevel() {
     GameContext& game = Contexts::sharedInstance().game();

@@ -2,6 +2,7 @@
 
 #include "engine/ecs/GroupEvent.hpp"
 #include "engine/log/Logger.hpp"
+#include "gameplay/flow/LevelProgress.hpp"
 #include "model/contexts/Contexts.hpp"
 #include "model/game/GameMatcher.hpp"
 #include "services/userdata/SavegameService.hpp"
@@ -12,18 +13,7 @@ SkinLevelUnlockSystem::SkinLevelUnlockSystem(Contexts& contexts)
       _contexts(contexts) {}
 
 int SkinLevelUnlockSystem::CompletedLevels(Contexts& contexts) {
-    const int stored = SavegameService::HighestLevel();
-    const int levelCount =
-        contexts.config().hasGameConfig() ? static_cast<int>(contexts.config().game().Levels().size()) : 0;
-    if (stored >= 0 && stored < levelCount) {
-        return stored;
-    }
-    if (stored != 0) {
-        engine::Logger::Get("SkinLevelUnlockSystem")
-            .Warn("Stored highest level " + std::to_string(stored) + " is outside the " +
-                  std::to_string(levelCount) + " levels; counting 0 completed levels");
-    }
-    return 0;
+    return LevelProgress::StoredHighestLevel(LevelProgress::LevelCount(contexts.config()));
 }
 
 void SkinLevelUnlockSystem::Execute(std::vector<GameEntity*>&) {
