@@ -6,7 +6,6 @@
 #include "engine/platform/FakePlatform.hpp"
 #include "engine/scene/ManualClock.hpp"
 #include "model/contexts/Contexts.hpp"
-#include "shell/assets/Assets.hpp"
 #include "shell/startup/Application.hpp"
 
 namespace {
@@ -17,8 +16,7 @@ struct Game {
     std::unique_ptr<Application> app;
 
     Game() {
-        Assets::Reset();
-        Contexts::sharedInstance(std::make_unique<Contexts>());
+        Application::ResetProcessState();
         ApplicationOptions options;
         options.assetsDir = ROLLWAY_ASSETS_DIR;
         options.seed = 7;

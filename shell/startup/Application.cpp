@@ -23,6 +23,9 @@
 #include "gameplay/level/LevelTemplates.hpp"
 #include "model/contexts/Contexts.hpp"
 #include "services/random/RandomService.hpp"
+#include "services/time/TimeService.hpp"
+#include "services/tracking/TrackingService.hpp"
+#include "shell/assets/Assets.hpp"
 #include "shell/assets/EngineWorld.hpp"
 #include "shell/startup/AppControllerBehaviour.hpp"
 #include "shell/startup/AppSceneRoot.hpp"
@@ -122,6 +125,16 @@ void Application::Boot() {
     LevelTemplates::RegisterMarbleModels(*_world, _configs.ViewConfig->MarbleSkins());
     RegisterScenes();
     _world->scenes().LoadScene(kAppSceneIndex, engine::LoadSceneMode::Single);
+}
+
+void Application::ResetProcessState() {
+    Assets::Reset();
+    TrackingService::Instance.reset();
+    TimeService::Instance.reset();
+    RandomService::App.reset();
+    RandomService::View.reset();
+    RandomService::Game.reset();
+    Contexts::sharedInstance(std::make_unique<Contexts>());
 }
 
 void Application::Tick() {

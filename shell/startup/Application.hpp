@@ -55,6 +55,10 @@ public:
     Contexts& contexts() const;
     const ConfigAssets& configs() const { return _configs; }
 
+    // Forgets the process-wide state of a previous run (contexts, services, asset caches), so that
+    // a test or a tool can start the game again in the same process.
+    static void ResetProcessState();
+
     static constexpr int kAppSceneIndex = 0;
     static constexpr int kGameSceneIndex = 1;
 

@@ -1,24 +1,7 @@
 #include "tests/integration/AppHarness.hpp"
 
-#include "services/random/RandomService.hpp"
-#include "services/time/TimeService.hpp"
-#include "services/tracking/TrackingService.hpp"
-#include "shell/assets/Assets.hpp"
-
-namespace {
-void ResetProcessState() {
-    Assets::Reset();
-    TrackingService::Instance.reset();
-    TimeService::Instance.reset();
-    RandomService::App.reset();
-    RandomService::View.reset();
-    RandomService::Game.reset();
-    Contexts::sharedInstance(std::make_unique<Contexts>());
-}
-}  // namespace
-
 AppHarness::AppHarness(Options options) {
-    ResetProcessState();
+    Application::ResetProcessState();
     auto platform = std::make_unique<engine::FakePlatform>();
     platform->countryCode(options.country);
     _platform = platform.get();
@@ -32,7 +15,7 @@ AppHarness::AppHarness(Options options) {
 
 AppHarness::~AppHarness() {
     _app.reset();
-    ResetProcessState();
+    Application::ResetProcessState();
 }
 
 void AppHarness::Boot() { _app->Boot(); }

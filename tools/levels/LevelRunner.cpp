@@ -12,10 +12,6 @@
 #include "gameplay/level/LevelTemplates.hpp"
 #include "model/contexts/Contexts.hpp"
 #include "model/game/GameMatcher.hpp"
-#include "services/random/RandomService.hpp"
-#include "services/time/TimeService.hpp"
-#include "services/tracking/TrackingService.hpp"
-#include "shell/assets/Assets.hpp"
 #include "shell/config/IGameConfig.hpp"
 #include "shell/startup/Application.hpp"
 #include "shell/views/IView.hpp"
@@ -40,15 +36,6 @@ float SwipeAngle(HintDirection direction) {
     }
 }
 
-void ResetProcessState() {
-    Assets::Reset();
-    TrackingService::Instance.reset();
-    TimeService::Instance.reset();
-    RandomService::App.reset();
-    RandomService::View.reset();
-    RandomService::Game.reset();
-    Contexts::sharedInstance(std::make_unique<Contexts>());
-}
 
 }  // namespace
 
@@ -58,7 +45,7 @@ LevelRunner::LevelRunner(const std::filesystem::path& assetsDir, LevelFile level
 
 LevelRunner::~LevelRunner() {
     _app.reset();
-    ResetProcessState();
+    Application::ResetProcessState();
 }
 
 void LevelRunner::Step() {
@@ -68,7 +55,7 @@ void LevelRunner::Step() {
 }
 
 bool LevelRunner::Start() {
-    ResetProcessState();
+    Application::ResetProcessState();
     ApplicationOptions options;
     options.assetsDir = _assetsDir;
     options.headless = true;
