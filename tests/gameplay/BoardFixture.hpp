@@ -39,7 +39,7 @@
 #include "services/time/EngineTimeProvider.hpp"
 #include "services/time/TimeService.hpp"
 #include "shell/assets/EngineWorld.hpp"
-#include "shell/config/IGameConfig.hpp"
+#include "tests/shell/config/FakeGameConfig.hpp"
 
 // A small level in code: points, straight connections between them, marbles and goals on points. The
 // bounds are taken around the points.
@@ -100,42 +100,12 @@ private:
 };
 
 // The game configuration a board reads: the marble speed and the level names.
-class BoardGameConfig final : public IGameConfig {
+class BoardGameConfig final : public FakeGameConfig {
 public:
-    float speed = 5.0f;
-    std::vector<std::string> levels{"TestLevel"};
-
-    float Speed() const override { return speed; }
-    const std::vector<std::string>& Levels() const override { return levels; }
-
-    void ActivateFetched() override {}
-    engine::LayerMask CurrencyCollectionMask() const override { return {}; }
-    int CurrencyFromRewarded() const override { return 0; }
-    int CurrencyFromLevelCompleteMin() const override { return 0; }
-    int CurrencyFromLevelCompleteMax() const override { return 0; }
-    const std::vector<std::string>& BonusLevels() const override { return _none; }
-    int BonusLevelInterval() const override { return 0; }
-    float BonusLevelCoinDistance() const override { return 0.0f; }
-    float SwipeThreshold() const override { return 0.0f; }
-    float SwipeResetThreshold() const override { return 0.0f; }
-    int RatePopupLevelStart() const override { return 0; }
-    int RatePopupLevelInterval() const override { return 1; }
-    int AdReward() const override { return 0; }
-    int BaseThemeCost() const override { return 0; }
-    int ThemeCostIncrease() const override { return 0; }
-    int MinLevelForSkip() const override { return 0; }
-    int MaxTutorialLevel() const override { return 0; }
-    const std::optional<std::string>& ABTest() const override { return _noText; }
-    const std::optional<std::string>& ABGroup() const override { return _noText; }
-    int FirstAdFreeSeconds() const override { return 0; }
-    int AdFreeSeconds() const override { return 0; }
-    int AdFreeSkips() const override { return 0; }
-    bool UseRemoteConfig() const override { return false; }
-    glm::vec2 ReferenceResolution() const override { return {}; }
-
-private:
-    std::vector<std::string> _none;
-    std::optional<std::string> _noText;
+    BoardGameConfig() {
+        speed = 5.0f;
+        levels = {"TestLevel"};
+    }
 };
 
 // Runs, every frame, what the game's lists run around a level: the level-complete detection, the event

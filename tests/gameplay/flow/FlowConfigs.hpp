@@ -4,51 +4,20 @@
 #include <string>
 #include <vector>
 
-#include "shell/config/IGameConfig.hpp"
+#include "tests/shell/config/FakeGameConfig.hpp"
 #include "shell/config/IViewConfig.hpp"
 
 // A game configuration of which only the levels and the swipe threshold matter.
-class FlowGameConfig final : public IGameConfig {
+class FlowGameConfig final : public FakeGameConfig {
 public:
-    explicit FlowGameConfig(int levelCount, float swipeThreshold = 900.0f) : _swipeThreshold(swipeThreshold) {
+    explicit FlowGameConfig(int levelCount, float swipeThreshold = 900.0f) {
         for (int i = 0; i < levelCount; ++i) {
-            _levels.push_back("Level" + std::to_string(i + 1));
+            levels.push_back("Level" + std::to_string(i + 1));
         }
+        this->swipeThreshold = swipeThreshold;
+        speed = 6.0f;
+        bonusLevelCoinDistance = 0.5f;
     }
-
-    const std::vector<std::string>& Levels() const override { return _levels; }
-    float SwipeThreshold() const override { return _swipeThreshold; }
-
-    void ActivateFetched() override {}
-    engine::LayerMask CurrencyCollectionMask() const override { return {}; }
-    int CurrencyFromRewarded() const override { return 0; }
-    int CurrencyFromLevelCompleteMin() const override { return 0; }
-    int CurrencyFromLevelCompleteMax() const override { return 0; }
-    float Speed() const override { return 6.0f; }
-    const std::vector<std::string>& BonusLevels() const override { return _none; }
-    int BonusLevelInterval() const override { return 0; }
-    float BonusLevelCoinDistance() const override { return 0.5f; }
-    float SwipeResetThreshold() const override { return 0.0f; }
-    int RatePopupLevelStart() const override { return 0; }
-    int RatePopupLevelInterval() const override { return 1; }
-    int AdReward() const override { return 0; }
-    int BaseThemeCost() const override { return 0; }
-    int ThemeCostIncrease() const override { return 0; }
-    int MinLevelForSkip() const override { return 0; }
-    int MaxTutorialLevel() const override { return 0; }
-    const std::optional<std::string>& ABTest() const override { return _noText; }
-    const std::optional<std::string>& ABGroup() const override { return _noText; }
-    int FirstAdFreeSeconds() const override { return 0; }
-    int AdFreeSeconds() const override { return 0; }
-    int AdFreeSkips() const override { return 0; }
-    bool UseRemoteConfig() const override { return false; }
-    glm::vec2 ReferenceResolution() const override { return {}; }
-
-private:
-    std::vector<std::string> _levels;
-    std::vector<std::string> _none;
-    std::optional<std::string> _noText;
-    float _swipeThreshold;
 };
 
 // A view configuration of which only the two end-of-level delays matter.

@@ -11,48 +11,18 @@
 #include "model/contexts/Contexts.hpp"
 #include "model/contexts/ContextsExtensions.hpp"
 #include "model/game/GameMatcher.hpp"
-#include "shell/config/IGameConfig.hpp"
+#include "tests/shell/config/FakeGameConfig.hpp"
 #include "shell/config/IViewConfig.hpp"
 #include "tests/services/userdata/CountingPreferenceStore.hpp"
 
 // The configuration the skin systems read: the level count and the two prices; the rest is zero.
-class SkinGameConfig final : public IGameConfig {
+class SkinGameConfig final : public FakeGameConfig {
 public:
-    std::vector<std::string> levels = std::vector<std::string>(20, "Level");
-    int baseThemeCost = 100;
-    int themeCostIncrease = 50;
-
-    const std::vector<std::string>& Levels() const override { return levels; }
-    int BaseThemeCost() const override { return baseThemeCost; }
-    int ThemeCostIncrease() const override { return themeCostIncrease; }
-
-    void ActivateFetched() override {}
-    engine::LayerMask CurrencyCollectionMask() const override { return {}; }
-    int CurrencyFromRewarded() const override { return 0; }
-    int CurrencyFromLevelCompleteMin() const override { return 0; }
-    int CurrencyFromLevelCompleteMax() const override { return 0; }
-    float Speed() const override { return 0.0f; }
-    const std::vector<std::string>& BonusLevels() const override { return _none; }
-    int BonusLevelInterval() const override { return 0; }
-    float BonusLevelCoinDistance() const override { return 0.0f; }
-    float SwipeThreshold() const override { return 0.0f; }
-    float SwipeResetThreshold() const override { return 0.0f; }
-    int RatePopupLevelStart() const override { return 0; }
-    int RatePopupLevelInterval() const override { return 1; }
-    int AdReward() const override { return 0; }
-    int MinLevelForSkip() const override { return 0; }
-    int MaxTutorialLevel() const override { return 0; }
-    const std::optional<std::string>& ABTest() const override { return _noText; }
-    const std::optional<std::string>& ABGroup() const override { return _noText; }
-    int FirstAdFreeSeconds() const override { return 0; }
-    int AdFreeSeconds() const override { return 0; }
-    int AdFreeSkips() const override { return 0; }
-    bool UseRemoteConfig() const override { return false; }
-    glm::vec2 ReferenceResolution() const override { return {}; }
-
-private:
-    std::vector<std::string> _none;
-    std::optional<std::string> _noText;
+    SkinGameConfig() {
+        levels = std::vector<std::string>(20, "Level");
+        baseThemeCost = 100;
+        themeCostIncrease = 50;
+    }
 };
 
 // The configuration of the marble skins; the animation values are zero.
