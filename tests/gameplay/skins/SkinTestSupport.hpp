@@ -12,7 +12,7 @@
 #include "model/contexts/ContextsExtensions.hpp"
 #include "model/game/GameMatcher.hpp"
 #include "tests/shell/config/FakeGameConfig.hpp"
-#include "shell/config/IViewConfig.hpp"
+#include "tests/shell/config/FakeViewConfig.hpp"
 #include "tests/services/userdata/CountingPreferenceStore.hpp"
 
 // The configuration the skin systems read: the level count and the two prices; the rest is zero.
@@ -26,37 +26,7 @@ public:
 };
 
 // The configuration of the marble skins; the animation values are zero.
-class SkinViewConfig final : public IViewConfig {
-public:
-    std::vector<MarbleSkinData> skins;
-
-    const std::vector<MarbleSkinData>& MarbleSkins() const override { return skins; }
-
-    float FlyingMoneyCurveDistance() const override { return 0.0f; }
-    float FlyingMoneyDuration() const override { return 0.0f; }
-    float FlyingMoneyDelay() const override { return 0.0f; }
-    int FlyingMoneyParticles() const override { return 0; }
-    float ScaleBounce() const override { return 0.0f; }
-    float ScaleBounceDuration() const override { return 0.0f; }
-    float GlintDelay() const override { return 0.0f; }
-    float GlintDuration() const override { return 0.0f; }
-    const engine::AnimationCurve& SuccessEmojiJumpCurve() const override { return _curve; }
-    float SuccessEmojiJumpDuration() const override { return 0.0f; }
-    float SuccessEmojiJumpHeight() const override { return 0.0f; }
-    float SuccessEmojiSqueezeInDuration() const override { return 0.0f; }
-    float SuccessEmojiSqueezeOutDuration() const override { return 0.0f; }
-    float SuccessEmojiRotationDelay() const override { return 0.0f; }
-    const std::vector<float>& SuccessEmojiJumpRotations() const override { return _none; }
-    const std::vector<float>& SuccessEmojiJumpRotationDurations() const override { return _none; }
-    float FailEmojiSqueezeInDuration() const override { return 0.0f; }
-    float FailEmojiSqueezeOutDuration() const override { return 0.0f; }
-    float WinAnimationDuration() const override { return 0.0f; }
-    float FailAnimationDuration() const override { return 0.0f; }
-
-private:
-    engine::AnimationCurve _curve;
-    std::vector<float> _none;
-};
+class SkinViewConfig final : public FakeViewConfig {};
 
 struct SkinSpec {
     std::string id;
