@@ -28,7 +28,7 @@ public:
 // The configuration of the marble skins; the animation values are zero.
 class SkinViewConfig final : public FakeViewConfig {};
 
-struct SkinSpec {
+struct SkinEntry {
     std::string id;
     SkinUnlockType unlockType = SkinUnlockType::Money;
     int unlockOrder = 0;
@@ -43,13 +43,13 @@ protected:
         _contexts.config().SetViewConfig(&_viewConfig);
     }
 
-    void Configure(const std::vector<SkinSpec>& specs) {
-        for (const SkinSpec& spec : specs) {
+    void Configure(const std::vector<SkinEntry>& entries) {
+        for (const SkinEntry& entry : entries) {
             MarbleSkinData skin;
-            skin.Id = spec.id;
-            skin.UnlockType = spec.unlockType;
-            skin.UnlockOrder = spec.unlockOrder;
-            skin.PlayerMarble = "Marble" + spec.id;
+            skin.Id = entry.id;
+            skin.UnlockType = entry.unlockType;
+            skin.UnlockOrder = entry.unlockOrder;
+            skin.PlayerMarble = "Marble" + entry.id;
             _viewConfig.skins.push_back(skin);
         }
     }
