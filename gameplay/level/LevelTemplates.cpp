@@ -96,16 +96,43 @@ const std::shared_ptr<engine::Mesh>& BallMesh() {
     return mesh;
 }
 
-// One flat tile of one board unit per connection mask; the art of the tiles belongs to the renderer.
+// A quad from (x0, y0) to (x1, y1) at depth z, in one colour, appended to a mesh being built.
+void AddQuad(std::vector<glm::vec3>& vertices, std::vector<engine::Color>& colors, std::vector<int>& triangles,
+             float x0, float y0, float x1, float y1, float z, const engine::Color& color) {
+    const int first = static_cast<int>(vertices.size());
+    vertices.insert(vertices.end(), {{x0, y0, z}, {x1, y0, z}, {x0, y1, z}, {x1, y1, z}});
+    colors.insert(colors.end(), 4, color);
+    triangles.insert(triangles.end(), {first, first + 2, first + 1, first + 1, first + 2, first + 3});
+}
+
+// One tile of one board unit per connection mask, with the groove of the track running from the
+// centre to every connected side (bits: 1 right, 2 up, 4 left, 8 down), so that the player sees
+// where marbles can roll.
 const std::vector<std::shared_ptr<engine::Mesh>>& BlockMeshes() {
     static const std::vector<std::shared_ptr<engine::Mesh>> meshes = [] {
+        constexpr float Half = 0.5f;
+        constexpr float Groove = 0.12f;
+        // In front of the tile, so the groove is drawn over it.
+        constexpr float GrooveZ = -0.002f;
+        const engine::Color tile = engine::Color::White();
+        const engine::Color groove(0.80f, 0.82f, 0.88f, 1.0f);
         std::vector<std::shared_ptr<engine::Mesh>> made;
         for (int mask = 0; mask < LevelFile::BlockMeshCount; ++mask) {
+            std::vector<glm::vec3> vertices;
+            std::vector<engine::Color> colors;
+            std::vector<int> triangles;
+            AddQuad(vertices, colors, triangles, -Half, -Half, Half, Half, 0.0f, tile);
+            if (mask != 0) {
+                AddQuad(vertices, colors, triangles, -Groove, -Groove, Groove, Groove, GrooveZ, groove);
+            }
+            if ((mask & 1) != 0) AddQuad(vertices, colors, triangles, Groove, -Groove, Half, Groove, GrooveZ, groove);
+            if ((mask & 2) != 0) AddQuad(vertices, colors, triangles, -Groove, Groove, Groove, Half, GrooveZ, groove);
+            if ((mask & 4) != 0) AddQuad(vertices, colors, triangles, -Half, -Groove, -Groove, Groove, GrooveZ, groove);
+            if ((mask & 8) != 0) AddQuad(vertices, colors, triangles, -Groove, -Half, Groove, -Groove, GrooveZ, groove);
             auto mesh = std::make_shared<engine::Mesh>("Block" + std::to_string(mask));
-            mesh->vertices(
-                {{-0.5f, -0.5f, 0.0f}, {0.5f, -0.5f, 0.0f}, {-0.5f, 0.5f, 0.0f}, {0.5f, 0.5f, 0.0f}});
-            mesh->uv({{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}});
-            mesh->triangles({0, 2, 1, 1, 2, 3});
+            mesh->vertices(std::move(vertices));
+            mesh->colors(std::move(colors));
+            mesh->triangles(std::move(triangles));
             mesh->RecalculateNormals();
             made.push_back(std::move(mesh));
         }
@@ -113,6 +140,14 @@ const std::vector<std::shared_ptr<engine::Mesh>>& BlockMeshes() {
     }();
     return meshes;
 }
+
+// The hole of a goal, a dark disc a little wider than a marble, on the board.
+const std::shared_ptr<const engine::Sprite>& HoleSprite() {
+    static const std::shared_ptr<const engine::Sprite> sprite = engine::Sprites::Circle(100.0f);
+    return sprite;
+}
+constexpr float HoleDiameter = 0.52f;
+const engine::Color HoleColor(0.28f, 0.30f, 0.38f, 1.0f);
 
 const std::shared_ptr<engine::Material>& BlockMaterial() {
     static const auto material =
@@ -196,6 +231,12 @@ void BuildGoal(engine::GameObject& parent, int index, const LevelFile::Goal& goa
     engine::GameObject& object = parent.CreateChild("Goal" + std::to_string(index));
     object.layer(LevelTemplates::MarbleLayer);
     object.transform().localPosition(OnBoard(at));
+    engine::GameObject& hole = object.CreateChild("Hole");
+    hole.transform().localPosition({0.0f, 0.0f, -0.004f});
+    hole.transform().localScale(glm::vec3(HoleDiameter));
+    auto& holeRenderer = hole.AddComponent<engine::SpriteRenderer>();
+    holeRenderer.sprite(HoleSprite());
+    holeRenderer.color(HoleColor);
     auto& collider = object.AddComponent<engine::SphereCollider>();
     collider.isTrigger(true);
     collider.radius(goal.radius);
