@@ -100,9 +100,14 @@ const std::shared_ptr<engine::Mesh>& BallMesh() {
 void AddQuad(std::vector<glm::vec3>& vertices, std::vector<engine::Color>& colors, std::vector<int>& triangles,
              float x0, float y0, float x1, float y1, float z, const engine::Color& color) {
     const int first = static_cast<int>(vertices.size());
-    vertices.insert(vertices.end(), {{x0, y0, z}, {x1, y0, z}, {x0, y1, z}, {x1, y1, z}});
-    colors.insert(colors.end(), 4, color);
-    triangles.insert(triangles.end(), {first, first + 2, first + 1, first + 1, first + 2, first + 3});
+    for (const glm::vec3& corner : {glm::vec3(x0, y0, z), glm::vec3(x1, y0, z), glm::vec3(x0, y1, z),
+                                    glm::vec3(x1, y1, z)}) {
+        vertices.push_back(corner);
+        colors.push_back(color);
+    }
+    for (int offset : {0, 2, 1, 1, 2, 3}) {
+        triangles.push_back(first + offset);
+    }
 }
 
 // One tile of one board unit per connection mask, with the groove of the track running from the
