@@ -27,7 +27,7 @@ int ContextBase::retainedEntitiesCount() const {
 
 bool ContextBase::HasEntity(const Entity& entity) const {
     auto slot = static_cast<std::size_t>(entity.slot());
-    return slot < _positionBySlot.size() && _positionBySlot[slot] >= 0 && _allEntities[slot].get() == &entity;
+    return slot < _allEntities.size() && _allEntities[slot].get() == &entity && _entities.Contains(entity);
 }
 
 Entity& ContextBase::CreateEntityBase() {
@@ -41,23 +41,14 @@ Entity& ContextBase::CreateEntityBase() {
         _allEntities.push_back(MakeEntity());
         entity = _allEntities.back().get();
         entity->Initialize(slot, _creationIndex++, _totalComponents, &_componentPools, &_contextInfo, this);
-        _positionBySlot.push_back(-1);
     }
     entity->Retain(this);
-    _positionBySlot[static_cast<std::size_t>(entity->slot())] = static_cast<int32_t>(_entities.size());
-    _entities.push_back(entity);
+    _entities.Insert(*entity);
     return *entity;
 }
 
 void ContextBase::OnDestroyEntity(Entity& entity) {
-    auto slot = static_cast<std::size_t>(entity.slot());
-    auto position = static_cast<std::size_t>(_positionBySlot[slot]);
-    Entity* last = _entities.back();
-    _entities[position] = last;
-    _positionBySlot[static_cast<std::size_t>(last->slot())] = static_cast<int32_t>(position);
-    _entities.pop_back();
-    _positionBySlot[slot] = -1;
-
+    _entities.Erase(entity);
     entity.InternalDestroy();
     entity.Release(this);
 }
@@ -69,7 +60,7 @@ void ContextBase::OnEntityReleased(Entity& entity) {
 }
 
 void ContextBase::DestroyAllEntities() {
-    std::vector<Entity*> entities = _entities;
+    std::vector<Entity*> entities = _entities.entities();
     for (Entity* e : entities) {
         e->Destroy();
     }
@@ -95,7 +86,7 @@ GroupBase& ContextBase::GetGroupBase(const Matcher& matcher) {
     }
     auto group = MakeGroup(named);
     GroupBase& ref = *group;
-    for (Entity* e : _entities) {
+    for (Entity* e : _entities.entities()) {
         ref.HandleEntitySilently(*e);
     }
     for (int index : matcher.indices()) {

@@ -7,6 +7,7 @@
 
 #include "engine/ecs/ContextInfo.hpp"
 #include "engine/ecs/Entity.hpp"
+#include "engine/ecs/EntitySlotList.hpp"
 #include "engine/ecs/Group.hpp"
 #include "engine/ecs/IEntityIndex.hpp"
 #include "engine/ecs/IEntityOwner.hpp"
@@ -51,7 +52,7 @@ public:
 protected:
     Entity& CreateEntityBase();
     GroupBase& GetGroupBase(const Matcher& matcher);
-    const std::vector<Entity*>& rawEntities() const { return _entities; }
+    const std::vector<Entity*>& rawEntities() const { return _entities.entities(); }
 
     virtual std::unique_ptr<Entity> MakeEntity() = 0;
     virtual std::unique_ptr<GroupBase> MakeGroup(const Matcher& matcher) = 0;
@@ -70,8 +71,7 @@ private:
     ContextInfo _contextInfo;
     std::vector<ComponentPool> _componentPools;
     std::vector<std::unique_ptr<Entity>> _allEntities;  // by slot; never shrinks
-    std::vector<Entity*> _entities;
-    std::vector<int32_t> _positionBySlot;
+    EntitySlotList _entities;
     std::vector<Entity*> _reusable;
     std::unordered_map<Matcher, std::unique_ptr<GroupBase>, MatcherHash> _groups;
     std::vector<std::vector<GroupBase*>> _groupsForIndex;

@@ -13,20 +13,18 @@ GroupBase::GroupBase(Matcher matcher) : _matcher(std::move(matcher)) {}
 
 GroupBase::~GroupBase() = default;
 
-bool GroupBase::ContainsEntity(const Entity& entity) const {
-    auto slot = static_cast<std::size_t>(entity.slot());
-    return slot < _positionBySlot.size() && _positionBySlot[slot] >= 0;
-}
+bool GroupBase::ContainsEntity(const Entity& entity) const { return _members.Contains(entity); }
 
 Entity* GroupBase::GetSingleEntityBase() const {
-    if (_entities.size() == 1) {
-        return _entities.front();
+    const auto& entities = _members.entities();
+    if (entities.size() == 1) {
+        return entities.front();
     }
-    if (_entities.empty()) {
+    if (entities.empty()) {
         return nullptr;
     }
     throw EcsException("Cannot get the single entity from " + ToString() + "! Group contains " +
-                           std::to_string(_entities.size()) + " entities.",
+                           std::to_string(entities.size()) + " entities.",
                        "Make sure a group will always have at most one entity when using GetSingleEntity().");
 }
 
@@ -39,35 +37,16 @@ void GroupBase::RemoveObserver(IGroupObserver* observer) {
     }
 }
 
-void GroupBase::Insert(Entity& entity) {
-    auto slot = static_cast<std::size_t>(entity.slot());
-    if (slot >= _positionBySlot.size()) {
-        _positionBySlot.resize(std::max(slot + 1, _positionBySlot.size() * 2), -1);
-    }
-    _positionBySlot[slot] = static_cast<int32_t>(_entities.size());
-    _entities.push_back(&entity);
-    entity.Retain(this);
-}
-
-void GroupBase::Erase(Entity& entity) {
-    auto slot = static_cast<std::size_t>(entity.slot());
-    auto position = static_cast<std::size_t>(_positionBySlot[slot]);
-    Entity* last = _entities.back();
-    _entities[position] = last;
-    _positionBySlot[static_cast<std::size_t>(last->slot())] = static_cast<int32_t>(position);
-    _entities.pop_back();
-    _positionBySlot[slot] = -1;
-}
-
 GroupChange GroupBase::HandleEntitySilently(Entity& entity) {
     bool contains = ContainsEntity(entity);
     if (_matcher.Matches(entity)) {
         if (!contains) {
-            Insert(entity);
+            _members.Insert(entity);
+            entity.Retain(this);
             return GroupChange::Added;
         }
     } else if (contains) {
-        Erase(entity);
+        _members.Erase(entity);
         return GroupChange::Removed;
     }
     return GroupChange::None;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ecs/EntitySlotList.hpp"
 #include "engine/ecs/EntityView.hpp"
 #include "engine/ecs/Matcher.hpp"
 
@@ -25,9 +26,9 @@ public:
     GroupBase& operator=(const GroupBase&) = delete;
 
     const Matcher& matcher() const { return _matcher; }
-    int count() const { return static_cast<int>(_entities.size()); }
+    int count() const { return static_cast<int>(_members.size()); }
     bool ContainsEntity(const Entity& entity) const;
-    const std::vector<Entity*>& rawEntities() const { return _entities; }
+    const std::vector<Entity*>& rawEntities() const { return _members.entities(); }
     // The only member, nullptr when empty; more than one is an error.
     Entity* GetSingleEntityBase() const;
 
@@ -42,12 +43,8 @@ public:
     std::string ToString() const { return "Group(" + _matcher.ToString() + ")"; }
 
 private:
-    void Insert(Entity& entity);
-    void Erase(Entity& entity);
-
     Matcher _matcher;
-    std::vector<Entity*> _entities;
-    std::vector<int32_t> _positionBySlot;
+    EntitySlotList _members;
     std::vector<IGroupObserver*> _observers;
 };
 

@@ -59,20 +59,24 @@ public:
     // Destroys every object of every scene now, with callbacks.
     void DestroyAll();
 
+private:
+    // A behaviour the Find functions may answer: alive, on a loaded scene, and active unless asked.
+    static bool IsFindable(const Behaviour* behaviour, bool includeInactive) {
+        return behaviour != nullptr && !behaviour->_destroying &&
+               (includeInactive || behaviour->gameObject().activeInHierarchy()) &&
+               // an object of an unloaded scene goes at the end of the frame
+               behaviour->gameObject().scene().isLoaded();
+    }
+
+public:
     // Behaviours of type T on objects of the loaded scenes that are active in the hierarchy (or all with
     // includeInactive), in creation order; those being destroyed are never included.
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> found;
         for (Behaviour* behaviour : _behaviours) {
-            if (behaviour == nullptr || behaviour->_destroying) {
+            if (!IsFindable(behaviour, includeInactive)) {
                 continue;
-            }
-            if (!includeInactive && !behaviour->gameObject().activeInHierarchy()) {
-                continue;
-            }
-            if (!behaviour->gameObject().scene().isLoaded()) {
-                continue;  // its scene was unloaded; the object goes at the end of the frame
             }
             if (auto* match = dynamic_cast<T*>(behaviour)) {
                 found.push_back(match);
@@ -83,14 +87,8 @@ public:
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
         for (Behaviour* behaviour : _behaviours) {
-            if (behaviour == nullptr || behaviour->_destroying) {
+            if (!IsFindable(behaviour, includeInactive)) {
                 continue;
-            }
-            if (!includeInactive && !behaviour->gameObject().activeInHierarchy()) {
-                continue;
-            }
-            if (!behaviour->gameObject().scene().isLoaded()) {
-                continue;  // its scene was unloaded; the object goes at the end of the frame
             }
             if (auto* match = dynamic_cast<T*>(behaviour)) {
                 return match;
