@@ -41,20 +41,25 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         } else if (arg == "--help" || arg == "-h") {
             line.help = true;
         } else if (arg == "--frames" || arg == "--fps") {
-            if (!value(text)) return std::nullopt;
+            if (!value(text))
+                return std::nullopt;
             int& target = arg == "--frames" ? line.frames : line.fps;
             if (!ParseCount(text, target)) {
                 error = arg + " needs a whole number above 0, not '" + text + "'";
                 return std::nullopt;
             }
         } else if (arg == "--screenshot") {
-            if (!value(line.screenshot)) return std::nullopt;
+            if (!value(line.screenshot))
+                return std::nullopt;
         } else if (arg == "--data-dir") {
-            if (!value(line.dataDir)) return std::nullopt;
+            if (!value(line.dataDir))
+                return std::nullopt;
         } else if (arg == "--country") {
-            if (!value(line.country)) return std::nullopt;
+            if (!value(line.country))
+                return std::nullopt;
         } else if (arg == "--language") {
-            if (!value(line.language)) return std::nullopt;
+            if (!value(line.language))
+                return std::nullopt;
         } else {
             error = "unknown option '" + arg + "'";
             return std::nullopt;

@@ -17,7 +17,8 @@
 namespace {
 
 int Run(const CommandLine& line) {
-    std::filesystem::path dataDir = line.dataDir.empty() ? DefaultDataDirectory() : std::filesystem::path(line.dataDir);
+    std::filesystem::path dataDir =
+        line.dataDir.empty() ? DefaultDataDirectory() : std::filesystem::path(line.dataDir);
     std::error_code error;
     std::filesystem::create_directories(dataDir, error);
     if (error) {

@@ -37,10 +37,10 @@ BENCHMARK(AddReplaceRemoveComponent);
 void GroupNotification(benchmark::State& state) {
     Contexts contexts;
     auto& game = contexts.game();
-    std::vector<engine::Matcher> matchers = {GameMatcher::Moving(),
-                                             GameMatcher::AllOf({GameMatcher::Moving(), GameMatcher::Marble()}),
-                                             GameMatcher::AnyOf({GameMatcher::Moving(), GameMatcher::Angle()}),
-                                             GameMatcher::AllOf({GameMatcher::Marble()}).NoneOf({GameMatcher::Moving()})};
+    std::vector<engine::Matcher> matchers = {
+        GameMatcher::Moving(), GameMatcher::AllOf({GameMatcher::Moving(), GameMatcher::Marble()}),
+        GameMatcher::AnyOf({GameMatcher::Moving(), GameMatcher::Angle()}),
+        GameMatcher::AllOf({GameMatcher::Marble()}).NoneOf({GameMatcher::Moving()})};
     for (int i = 0; i < state.range(0); ++i) game.GetGroup(matchers[static_cast<std::size_t>(i)]);
     std::vector<GameEntity*> marbles;
     for (int i = 0; i < 100; ++i) {

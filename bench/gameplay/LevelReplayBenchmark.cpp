@@ -13,9 +13,11 @@ namespace {
 
 std::vector<LevelFile> ShippedLevels() {
     std::vector<LevelFile> levels;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(ROLLWAY_ASSETS_DIR) / "levels")) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(ROLLWAY_ASSETS_DIR) / "levels")) {
         if (entry.path().extension() == ".json") {
-            if (auto level = LevelFileReader::Read(entry.path())) levels.push_back(level.value());
+            if (auto level = LevelFileReader::Read(entry.path()))
+                levels.push_back(level.value());
         }
     }
     return levels;
@@ -46,9 +48,10 @@ BENCHMARK(ReplayEveryShippedSolution)->Unit(benchmark::kMillisecond);
 void FrameOfTheLargestLevelWhileRolling(benchmark::State& state) {
     engine::LogRegistry::Global().threshold(engine::LogLevel::Off);
     std::vector<LevelFile> levels = ShippedLevels();
-    const LevelFile& largest = *std::max_element(levels.begin(), levels.end(), [](const auto& a, const auto& b) {
-        return a.marbles.size() + a.points.size() < b.marbles.size() + b.points.size();
-    });
+    const LevelFile& largest =
+        *std::max_element(levels.begin(), levels.end(), [](const auto& a, const auto& b) {
+            return a.marbles.size() + a.points.size() < b.marbles.size() + b.points.size();
+        });
     long frames = 0;
     double seconds = 0;
     for (auto _ : state) {

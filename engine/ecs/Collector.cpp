@@ -9,14 +9,16 @@ namespace engine {
 CollectorBase::CollectorBase(std::vector<GroupBase*> groups, std::vector<GroupEvent> events)
     : _groups(std::move(groups)), _events(std::move(events)) {
     if (_groups.size() != _events.size()) {
-        throw EcsException("Unbalanced count with groups (" + std::to_string(_groups.size()) + ") and group events (" +
-                               std::to_string(_events.size()) + ").",
+        throw EcsException("Unbalanced count with groups (" + std::to_string(_groups.size()) +
+                               ") and group events (" + std::to_string(_events.size()) + ").",
                            "Group and group events count must be equal.");
     }
     Activate();
 }
 
-CollectorBase::~CollectorBase() { Deactivate(); }
+CollectorBase::~CollectorBase() {
+    Deactivate();
+}
 
 void CollectorBase::Activate() {
     if (_active) {

@@ -32,7 +32,9 @@ public:
 
     TEntity* CreateEntity() { return static_cast<TEntity*>(&CreateEntityBase()); }
     EntityView<TEntity> GetEntities() const { return EntityView<TEntity>(rawEntities()); }
-    Group<TEntity>& GetGroup(const Matcher& matcher) { return static_cast<Group<TEntity>&>(GetGroupBase(matcher)); }
+    Group<TEntity>& GetGroup(const Matcher& matcher) {
+        return static_cast<Group<TEntity>&>(GetGroupBase(matcher));
+    }
 
     std::unique_ptr<Collector<TEntity>> CreateCollector(const Matcher& matcher,
                                                         GroupEvent groupEvent = GroupEvent::Added) {

@@ -73,7 +73,8 @@ void ContextBase::Reset() {
 
 GroupBase& ContextBase::GetGroupBase(const Matcher& matcher) {
     int single = matcher.SingleIndex();
-    if (single >= 0 && single < _totalComponents && _singleIndexGroups[static_cast<std::size_t>(single)] != nullptr) {
+    if (single >= 0 && single < _totalComponents &&
+        _singleIndexGroups[static_cast<std::size_t>(single)] != nullptr) {
         return *_singleIndexGroups[static_cast<std::size_t>(single)];
     }
     auto found = _groups.find(matcher);
@@ -130,7 +131,8 @@ void ContextBase::OnComponentRemoved(Entity& entity, int index, IComponent* comp
     HandleMembership(entity, index, component);
 }
 
-void ContextBase::OnComponentReplaced(Entity& entity, int index, IComponent* previous, IComponent* replacement) {
+void ContextBase::OnComponentReplaced(Entity& entity, int index, IComponent* previous,
+                                      IComponent* replacement) {
     auto& groups = _groupsForIndex[static_cast<std::size_t>(index)];
     for (std::size_t i = 0; i < groups.size(); ++i) {
         groups[i]->UpdateEntity(entity, index, previous, replacement);
@@ -140,9 +142,9 @@ void ContextBase::OnComponentReplaced(Entity& entity, int index, IComponent* pre
 void ContextBase::AddEntityIndex(std::unique_ptr<IEntityIndex> index) {
     for (const auto& existing : _entityIndices) {
         if (existing->name() == index->name()) {
-            throw EcsException("Cannot add EntityIndex '" + index->name() + "' to context '" + _contextInfo.name +
-                                   "'!",
-                               "An EntityIndex with this name has already been added.");
+            throw EcsException(
+                "Cannot add EntityIndex '" + index->name() + "' to context '" + _contextInfo.name + "'!",
+                "An EntityIndex with this name has already been added.");
         }
     }
     _entityIndices.push_back(std::move(index));

@@ -45,7 +45,8 @@ public:
     // IEntityOwner
     void OnComponentAdded(Entity& entity, int index, IComponent* component) override;
     void OnComponentRemoved(Entity& entity, int index, IComponent* component) override;
-    void OnComponentReplaced(Entity& entity, int index, IComponent* previous, IComponent* replacement) override;
+    void OnComponentReplaced(Entity& entity, int index, IComponent* previous,
+                             IComponent* replacement) override;
     void OnDestroyEntity(Entity& entity) override;
     void OnEntityReleased(Entity& entity) override;
 

@@ -18,8 +18,9 @@ Entity::Entity() {
 
 Entity::~Entity() = default;
 
-void Entity::Initialize(int slot, int creationIndex, int totalComponents, std::vector<ComponentPool>* componentPools,
-                        const ContextInfo* contextInfo, IEntityOwner* owner) {
+void Entity::Initialize(int slot, int creationIndex, int totalComponents,
+                        std::vector<ComponentPool>* componentPools, const ContextInfo* contextInfo,
+                        IEntityOwner* owner) {
     _slot = slot;
     _components.clear();
     _components.resize(static_cast<std::size_t>(totalComponents));
@@ -35,7 +36,8 @@ void Entity::Reactivate(int creationIndex) {
 }
 
 const std::string& Entity::ComponentName(int index) const {
-    if (_contextInfo != nullptr && index >= 0 && static_cast<std::size_t>(index) < _contextInfo->componentNames.size()) {
+    if (_contextInfo != nullptr && index >= 0 &&
+        static_cast<std::size_t>(index) < _contextInfo->componentNames.size()) {
         return _contextInfo->componentNames[static_cast<std::size_t>(index)];
     }
     return kUnknownComponent;
@@ -132,7 +134,9 @@ void Entity::RemoveAllComponents() {
     }
 }
 
-ComponentPool& Entity::GetComponentPool(int index) { return (*_componentPools)[static_cast<std::size_t>(index)]; }
+ComponentPool& Entity::GetComponentPool(int index) {
+    return (*_componentPools)[static_cast<std::size_t>(index)];
+}
 
 void Entity::Destroy() {
     if (!_isEnabled) {

@@ -23,8 +23,9 @@ public:
     Entity& operator=(const Entity&) = delete;
 
     // Called by the context when it makes or reuses the entity.
-    void Initialize(int slot, int creationIndex, int totalComponents, std::vector<ComponentPool>* componentPools,
-                    const ContextInfo* contextInfo, IEntityOwner* owner);
+    void Initialize(int slot, int creationIndex, int totalComponents,
+                    std::vector<ComponentPool>* componentPools, const ContextInfo* contextInfo,
+                    IEntityOwner* owner);
     void Reactivate(int creationIndex);
 
     int totalComponents() const { return static_cast<int>(_components.size()); }

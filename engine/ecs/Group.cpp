@@ -13,7 +13,9 @@ GroupBase::GroupBase(Matcher matcher) : _matcher(std::move(matcher)) {}
 
 GroupBase::~GroupBase() = default;
 
-bool GroupBase::ContainsEntity(const Entity& entity) const { return _members.Contains(entity); }
+bool GroupBase::ContainsEntity(const Entity& entity) const {
+    return _members.Contains(entity);
+}
 
 Entity* GroupBase::GetSingleEntityBase() const {
     const auto& entities = _members.entities();
@@ -28,7 +30,9 @@ Entity* GroupBase::GetSingleEntityBase() const {
                        "Make sure a group will always have at most one entity when using GetSingleEntity().");
 }
 
-void GroupBase::AddObserver(IGroupObserver* observer) { _observers.push_back(observer); }
+void GroupBase::AddObserver(IGroupObserver* observer) {
+    _observers.push_back(observer);
+}
 
 void GroupBase::RemoveObserver(IGroupObserver* observer) {
     auto it = std::find(_observers.begin(), _observers.end(), observer);

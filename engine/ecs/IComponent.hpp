@@ -23,6 +23,8 @@ struct ComponentDeleter {
 
 using ComponentPtr = std::unique_ptr<IComponent, ComponentDeleter>;
 
-inline ComponentPtr SharedComponent(IComponent& instance) { return ComponentPtr(&instance, ComponentDeleter{false}); }
+inline ComponentPtr SharedComponent(IComponent& instance) {
+    return ComponentPtr(&instance, ComponentDeleter{false});
+}
 
 }  // namespace engine

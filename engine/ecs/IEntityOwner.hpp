@@ -11,7 +11,8 @@ public:
     virtual ~IEntityOwner() = default;
     virtual void OnComponentAdded(Entity& entity, int index, IComponent* component) = 0;
     virtual void OnComponentRemoved(Entity& entity, int index, IComponent* component) = 0;
-    virtual void OnComponentReplaced(Entity& entity, int index, IComponent* previous, IComponent* replacement) = 0;
+    virtual void OnComponentReplaced(Entity& entity, int index, IComponent* previous,
+                                     IComponent* replacement) = 0;
     virtual void OnDestroyEntity(Entity& entity) = 0;
     virtual void OnEntityReleased(Entity& entity) = 0;
 };

@@ -40,7 +40,9 @@ std::vector<int> Matcher::Merge(std::initializer_list<Matcher> matchers) {
     return indices;
 }
 
-Matcher Matcher::AllOf(std::initializer_list<int> indices) { return AllOf(std::vector<int>(indices)); }
+Matcher Matcher::AllOf(std::initializer_list<int> indices) {
+    return AllOf(std::vector<int>(indices));
+}
 
 Matcher Matcher::AllOf(const std::vector<int>& indices) {
     Matcher m;
@@ -55,7 +57,9 @@ Matcher Matcher::AllOf(std::initializer_list<Matcher> matchers) {
     return m;
 }
 
-Matcher Matcher::AnyOf(std::initializer_list<int> indices) { return AnyOf(std::vector<int>(indices)); }
+Matcher Matcher::AnyOf(std::initializer_list<int> indices) {
+    return AnyOf(std::vector<int>(indices));
+}
 
 Matcher Matcher::AnyOf(const std::vector<int>& indices) {
     Matcher m;
@@ -103,7 +107,8 @@ void Matcher::Update() {
 }
 
 bool Matcher::Matches(const Entity& entity) const {
-    return (_allOf.empty() || entity.HasComponents(_allOf)) && (_anyOf.empty() || entity.HasAnyComponent(_anyOf)) &&
+    return (_allOf.empty() || entity.HasComponents(_allOf)) &&
+           (_anyOf.empty() || entity.HasAnyComponent(_anyOf)) &&
            (_noneOf.empty() || !entity.HasAnyComponent(_noneOf));
 }
 
@@ -119,8 +124,9 @@ std::string Matcher::ToString() const {
                 text += ", ";
             }
             auto index = static_cast<std::size_t>(indices[i]);
-            text += (_componentNames != nullptr && index < _componentNames->size()) ? (*_componentNames)[index]
-                                                                                  : std::to_string(indices[i]);
+            text += (_componentNames != nullptr && index < _componentNames->size())
+                        ? (*_componentNames)[index]
+                        : std::to_string(indices[i]);
         }
         return text;
     };

@@ -43,7 +43,8 @@ public:
     }
 
 protected:
-    explicit ReactiveSystem(std::unique_ptr<Collector<TEntity>> collector) : _collector(std::move(collector)) {}
+    explicit ReactiveSystem(std::unique_ptr<Collector<TEntity>> collector)
+        : _collector(std::move(collector)) {}
 
     virtual bool Filter(TEntity* entity) = 0;
     virtual void Execute(std::vector<TEntity*>& entities) = 0;

@@ -11,7 +11,10 @@ namespace engine {
 // An ordered list of systems that runs each kind in the order the systems were added. It owns its
 // members and accepts new ones at any time, also while it runs: a member added during a pass runs
 // from that point of the pass on.
-class Systems : public IInitializeSystem, public IExecuteSystem, public ICleanupSystem, public ITearDownSystem {
+class Systems : public IInitializeSystem,
+                public IExecuteSystem,
+                public ICleanupSystem,
+                public ITearDownSystem {
 public:
     Systems() = default;
     ~Systems() override;

@@ -16,6 +16,8 @@ IPlatform& Platform::Current() {
     return fallback;
 }
 
-void Platform::Use(IPlatform* platform) { installed = platform; }
+void Platform::Use(IPlatform* platform) {
+    installed = platform;
+}
 
 }  // namespace engine

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "engine/ecs/EntityRef.hpp"
+#include "engine/render/MeshFilter.hpp"
 #include "engine/scene/Behaviour.hpp"
 #include "engine/scene/Color.hpp"
-#include "engine/render/MeshFilter.hpp"
 #include "engine/scene/ObjectRef.hpp"
 #include "model/config/ConfigListeners.hpp"
 #include "model/contexts/RectInt.hpp"

@@ -2,4 +2,6 @@
 
 #include "gameplay/currency/CurrencyUserDataSystem.hpp"
 
-CurrencyFeature::CurrencyFeature(Contexts& contexts) { Emplace<CurrencyUserDataSystem>(contexts); }
+CurrencyFeature::CurrencyFeature(Contexts& contexts) {
+    Emplace<CurrencyUserDataSystem>(contexts);
+}

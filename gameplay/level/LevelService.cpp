@@ -16,7 +16,9 @@ int LevelService::LevelCount() {
     return static_cast<int>(config.game().Levels().size());
 }
 
-int LevelService::CompletedLevels() { return LevelProgress::StoredHighestLevel(LevelCount()); }
+int LevelService::CompletedLevels() {
+    return LevelProgress::StoredHighestLevel(LevelCount());
+}
 
 int LevelService::CurrentLevel() {
     GameContext& game = Contexts::sharedInstance().game();

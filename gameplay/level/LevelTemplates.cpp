@@ -97,11 +97,12 @@ const std::shared_ptr<engine::Mesh>& BallMesh() {
 }
 
 // A quad from (x0, y0) to (x1, y1) at depth z, in one colour, appended to a mesh being built.
-void AddQuad(std::vector<glm::vec3>& vertices, std::vector<engine::Color>& colors, std::vector<int>& triangles,
-             float x0, float y0, float x1, float y1, float z, const engine::Color& color) {
+void AddQuad(std::vector<glm::vec3>& vertices, std::vector<engine::Color>& colors,
+             std::vector<int>& triangles, float x0, float y0, float x1, float y1, float z,
+             const engine::Color& color) {
     const int first = static_cast<int>(vertices.size());
-    for (const glm::vec3& corner : {glm::vec3(x0, y0, z), glm::vec3(x1, y0, z), glm::vec3(x0, y1, z),
-                                    glm::vec3(x1, y1, z)}) {
+    for (const glm::vec3& corner :
+         {glm::vec3(x0, y0, z), glm::vec3(x1, y0, z), glm::vec3(x0, y1, z), glm::vec3(x1, y1, z)}) {
         vertices.push_back(corner);
         colors.push_back(color);
     }
@@ -130,10 +131,14 @@ const std::vector<std::shared_ptr<engine::Mesh>>& BlockMeshes() {
             if (mask != 0) {
                 AddQuad(vertices, colors, triangles, -Groove, -Groove, Groove, Groove, GrooveZ, groove);
             }
-            if ((mask & 1) != 0) AddQuad(vertices, colors, triangles, Groove, -Groove, Half, Groove, GrooveZ, groove);
-            if ((mask & 2) != 0) AddQuad(vertices, colors, triangles, -Groove, Groove, Groove, Half, GrooveZ, groove);
-            if ((mask & 4) != 0) AddQuad(vertices, colors, triangles, -Half, -Groove, -Groove, Groove, GrooveZ, groove);
-            if ((mask & 8) != 0) AddQuad(vertices, colors, triangles, -Groove, -Half, Groove, -Groove, GrooveZ, groove);
+            if ((mask & 1) != 0)
+                AddQuad(vertices, colors, triangles, Groove, -Groove, Half, Groove, GrooveZ, groove);
+            if ((mask & 2) != 0)
+                AddQuad(vertices, colors, triangles, -Groove, Groove, Groove, Half, GrooveZ, groove);
+            if ((mask & 4) != 0)
+                AddQuad(vertices, colors, triangles, -Half, -Groove, -Groove, Groove, GrooveZ, groove);
+            if ((mask & 8) != 0)
+                AddQuad(vertices, colors, triangles, -Groove, -Half, Groove, -Groove, GrooveZ, groove);
             auto mesh = std::make_shared<engine::Mesh>("Block" + std::to_string(mask));
             mesh->vertices(std::move(vertices));
             mesh->colors(std::move(colors));
@@ -378,11 +383,12 @@ void LevelTemplates::RegisterMarbleModels(engine::World& world, const std::vecto
             continue;
         }
         engine::Color color = skin.PlayerColor;
-        world.templates().Register(skin.PlayerMarble, [color, name = skin.PlayerMarble](engine::GameObject& root) {
-            root.AddComponent<engine::MeshFilter>().sharedMesh(BallMesh());
-            auto& renderer = root.AddComponent<engine::MeshRenderer>();
-            renderer.sharedMaterial(std::make_shared<engine::Material>(name, color));
-            renderer.sortTriangles(true);
-        });
+        world.templates().Register(
+            skin.PlayerMarble, [color, name = skin.PlayerMarble](engine::GameObject& root) {
+                root.AddComponent<engine::MeshFilter>().sharedMesh(BallMesh());
+                auto& renderer = root.AddComponent<engine::MeshRenderer>();
+                renderer.sharedMaterial(std::make_shared<engine::Material>(name, color));
+                renderer.sortTriangles(true);
+            });
     }
 }

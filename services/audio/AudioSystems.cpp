@@ -2,4 +2,6 @@
 
 #include "services/userdata/MutedUserDataSystem.hpp"
 
-AudioSystems::AudioSystems(Contexts& contexts) { Emplace<MutedUserDataSystem>(contexts); }
+AudioSystems::AudioSystems(Contexts& contexts) {
+    Emplace<MutedUserDataSystem>(contexts);
+}

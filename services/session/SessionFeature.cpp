@@ -2,4 +2,6 @@
 
 #include "services/userdata/SessionUserDataSystem.hpp"
 
-SessionFeature::SessionFeature(Contexts& contexts) { Emplace<SessionUserDataSystem>(contexts); }
+SessionFeature::SessionFeature(Contexts& contexts) {
+    Emplace<SessionUserDataSystem>(contexts);
+}

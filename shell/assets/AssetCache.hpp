@@ -16,7 +16,8 @@ class AssetCache : public IAssetCache {
 public:
     using Loader = std::function<std::shared_ptr<T>(const std::string& name)>;
 
-    explicit AssetCache(Loader loader) : _loader(std::move(loader)), _logger(engine::Logger::Get("AssetCache")) {}
+    explicit AssetCache(Loader loader)
+        : _loader(std::move(loader)), _logger(engine::Logger::Get("AssetCache")) {}
 
     std::shared_ptr<T> Load(const std::string& name) {
         auto it = _assets.find(name);

@@ -8,7 +8,9 @@ std::map<std::type_index, std::unique_ptr<IAssetCache>>& Assets::Caches() {
     return caches;
 }
 
-void Assets::Reset() { Caches().clear(); }
+void Assets::Reset() {
+    Caches().clear();
+}
 
 std::shared_ptr<TemplateAsset> Assets::LoadTemplate(const std::string& name) {
     engine::World* world = EngineWorld::Get();

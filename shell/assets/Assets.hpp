@@ -41,7 +41,8 @@ public:
         engine::GameObject* object = InstantiateObject(name, parent);
         return object == nullptr ? nullptr : object->GetComponent<T>();
     }
-    static engine::GameObject* InstantiateObject(const std::string& name, engine::GameObject* parent = nullptr);
+    static engine::GameObject* InstantiateObject(const std::string& name,
+                                                 engine::GameObject* parent = nullptr);
 
     // Forgets every cache and loader (tests).
     static void Reset();

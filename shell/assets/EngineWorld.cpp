@@ -4,6 +4,10 @@ namespace {
 engine::World* current = nullptr;
 }
 
-void EngineWorld::Use(engine::World* world) { current = world; }
+void EngineWorld::Use(engine::World* world) {
+    current = world;
+}
 
-engine::World* EngineWorld::Get() { return current; }
+engine::World* EngineWorld::Get() {
+    return current;
+}

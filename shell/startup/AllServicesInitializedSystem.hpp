@@ -9,7 +9,8 @@
 class Contexts;
 
 // Sets AllServicesInitialized once no service is pending any more.
-class AllServicesInitializedSystem final : public engine::ReactiveSystem<AppEntity>, public engine::IInitializeSystem {
+class AllServicesInitializedSystem final : public engine::ReactiveSystem<AppEntity>,
+                                           public engine::IInitializeSystem {
 public:
     using ReactiveSystem::Execute;
     explicit AllServicesInitializedSystem(Contexts& contexts);

@@ -15,9 +15,10 @@
 AppController::AppController(Contexts& contexts, ISceneConfig* sceneConfig, IAppConfig* appConfig,
                              IGameConfig* gameConfig, IViewConfig* viewConfig,
                              const std::vector<IThemeConfig*>& themeConfigs, IServiceConfig* serviceConfig,
-                             MainCameraView* mainCamera, IView* appCanvas, engine::AudioSource* appAudioSource,
-                             engine::AudioSource* gameAudioSource, std::thread::id mainThread, int appSeed,
-                             int viewSeed, std::unique_ptr<ITimeProvider> timeProvider)
+                             MainCameraView* mainCamera, IView* appCanvas,
+                             engine::AudioSource* appAudioSource, engine::AudioSource* gameAudioSource,
+                             std::thread::id mainThread, int appSeed, int viewSeed,
+                             std::unique_ptr<ITimeProvider> timeProvider)
     : _contexts(contexts) {
     ConfigContext& config = contexts.config();
     config.SetSceneConfig(sceneConfig);
@@ -47,15 +48,23 @@ AppController::AppController(Contexts& contexts, ISceneConfig* sceneConfig, IApp
 
 AppController::~AppController() = default;
 
-void AppController::Initialize() { _appSystems->Initialize(); }
+void AppController::Initialize() {
+    _appSystems->Initialize();
+}
 
 void AppController::Execute() {
     _appSystems->Execute();
     _appSystems->Cleanup();
 }
 
-void AppController::Pause() { _contexts.app().isAppPaused(true); }
+void AppController::Pause() {
+    _contexts.app().isAppPaused(true);
+}
 
-void AppController::Resume() { _contexts.app().isAppPaused(false); }
+void AppController::Resume() {
+    _contexts.app().isAppPaused(false);
+}
 
-void AppController::TearDown() { _appSystems->TearDown(); }
+void AppController::TearDown() {
+    _appSystems->TearDown();
+}

@@ -24,11 +24,12 @@ class MainCameraView;
 // application system list.
 class AppController {
 public:
-    AppController(Contexts& contexts, ISceneConfig* sceneConfig, IAppConfig* appConfig, IGameConfig* gameConfig,
-                  IViewConfig* viewConfig, const std::vector<IThemeConfig*>& themeConfigs,
-                  IServiceConfig* serviceConfig, MainCameraView* mainCamera, IView* appCanvas,
-                  engine::AudioSource* appAudioSource, engine::AudioSource* gameAudioSource,
-                  std::thread::id mainThread, int appSeed, int viewSeed, std::unique_ptr<ITimeProvider> timeProvider);
+    AppController(Contexts& contexts, ISceneConfig* sceneConfig, IAppConfig* appConfig,
+                  IGameConfig* gameConfig, IViewConfig* viewConfig,
+                  const std::vector<IThemeConfig*>& themeConfigs, IServiceConfig* serviceConfig,
+                  MainCameraView* mainCamera, IView* appCanvas, engine::AudioSource* appAudioSource,
+                  engine::AudioSource* gameAudioSource, std::thread::id mainThread, int appSeed, int viewSeed,
+                  std::unique_ptr<ITimeProvider> timeProvider);
     ~AppController();
     AppController(const AppController&) = delete;
     AppController& operator=(const AppController&) = delete;

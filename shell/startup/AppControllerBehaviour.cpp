@@ -33,14 +33,18 @@ void AppControllerBehaviour::Awake() {
         themes.push_back(theme.get());
     }
     _appController = std::make_unique<AppController>(
-        contexts, SceneConfig, AppConfig, GameConfig, ViewConfig, themes, ServiceConfig, MainCamera, AppCanvas,
-        AppAudioSource, GameAudioSource, std::this_thread::get_id(), seeds.appSeed, seeds.viewSeed,
+        contexts, SceneConfig, AppConfig, GameConfig, ViewConfig, themes, ServiceConfig, MainCamera,
+        AppCanvas, AppAudioSource, GameAudioSource, std::this_thread::get_id(), seeds.appSeed, seeds.viewSeed,
         std::make_unique<EngineTimeProvider>(world().time()));
 }
 
-void AppControllerBehaviour::Start() { _appController->Initialize(); }
+void AppControllerBehaviour::Start() {
+    _appController->Initialize();
+}
 
-void AppControllerBehaviour::Update() { _appController->Execute(); }
+void AppControllerBehaviour::Update() {
+    _appController->Execute();
+}
 
 void AppControllerBehaviour::OnApplicationPause(bool paused) {
     if (paused) {
@@ -51,4 +55,6 @@ void AppControllerBehaviour::OnApplicationPause(bool paused) {
     }
 }
 
-void AppControllerBehaviour::OnApplicationQuit() { _appController->TearDown(); }
+void AppControllerBehaviour::OnApplicationQuit() {
+    _appController->TearDown();
+}

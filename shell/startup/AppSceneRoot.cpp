@@ -10,7 +10,9 @@ void AppSceneRoot::Awake() {
     _contexts->app().CreateEntity()->AddAnyAppInitializedListener(this);
 }
 
-void AppSceneRoot::Start() { StartRoutine([this] { return SettleConsent(); }); }
+void AppSceneRoot::Start() {
+    StartRoutine([this] { return SettleConsent(); });
+}
 
 engine::Routine AppSceneRoot::SettleConsent() {
     co_await engine::Wait::Frame();
@@ -23,4 +25,6 @@ engine::Routine AppSceneRoot::SettleConsent() {
     }
 }
 
-void AppSceneRoot::OnAnyAppInitialized(AppEntity*) { gameObject().SetActive(false); }
+void AppSceneRoot::OnAnyAppInitialized(AppEntity*) {
+    gameObject().SetActive(false);
+}

@@ -1,13 +1,13 @@
 #include "shell/startup/Application.hpp"
 
 #include "engine/audio/AudioClips.hpp"
+#include "engine/audio/AudioDevice.hpp"
 #include "engine/canvas/Canvas.hpp"
 #include "engine/canvas/CanvasScaler.hpp"
 #include "engine/canvas/GraphicRaycaster.hpp"
 #include "engine/canvas/Image.hpp"
 #include "engine/canvas/Label.hpp"
 #include "engine/canvas/RectTransform.hpp"
-#include "engine/audio/AudioDevice.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/platform/IPlatform.hpp"
 #include "engine/platform/Platform.hpp"
@@ -76,7 +76,8 @@ void BuildSplash(engine::GameObject& splash, const IThemeConfig& theme) {
 
 }  // namespace
 
-Application::Application(ApplicationOptions options, std::unique_ptr<engine::IPlatform> platform, engine::IClock* clock)
+Application::Application(ApplicationOptions options, std::unique_ptr<engine::IPlatform> platform,
+                         engine::IClock* clock)
     : _options(std::move(options)), _platform(std::move(platform)) {
     if (_options.dataDir.empty()) {
         engine::Preferences::Use(std::make_unique<engine::MemoryPreferenceStore>());
@@ -116,7 +117,9 @@ Application::~Application() {
     engine::Platform::Use(nullptr);
 }
 
-Contexts& Application::contexts() const { return Contexts::sharedInstance(); }
+Contexts& Application::contexts() const {
+    return Contexts::sharedInstance();
+}
 
 void Application::Boot() {
     _configs = ConfigAssets::Load(_options.assetsDir);

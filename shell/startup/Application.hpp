@@ -33,7 +33,8 @@ struct ApplicationOptions {
 // one, the caller drives the world (the desktop loop) and calls AfterFrame once per frame.
 class Application {
 public:
-    Application(ApplicationOptions options, std::unique_ptr<engine::IPlatform> platform, engine::IClock* clock = nullptr);
+    Application(ApplicationOptions options, std::unique_ptr<engine::IPlatform> platform,
+                engine::IClock* clock = nullptr);
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;

@@ -27,7 +27,8 @@ void GameControllerBehaviour::OnDestroy() {
 
 void GameControllerBehaviour::Initialize() {
     if (_gameController) {
-        engine::Logger::Get("GameControllerBehaviour").Error("The game was started twice; ignoring the second start");
+        engine::Logger::Get("GameControllerBehaviour")
+            .Error("The game was started twice; ignoring the second start");
         return;
     }
     int gameScene = _contexts->config().scene().StartIndex();

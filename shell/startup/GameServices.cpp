@@ -4,4 +4,6 @@
 
 #include "services/random/RandomService.hpp"
 
-void GameServices::Initialize(Contexts&) { RandomService::Game = std::make_unique<RandomService>(RandomService::App->Int()); }
+void GameServices::Initialize(Contexts&) {
+    RandomService::Game = std::make_unique<RandomService>(RandomService::App->Int());
+}

@@ -8,12 +8,15 @@
 InitializeGameControllerSystem::InitializeGameControllerSystem(Contexts& contexts)
     : ReactiveSystem(contexts.app().CreateCollector(AppMatcher::AppInitialized())) {}
 
-bool InitializeGameControllerSystem::Filter(AppEntity* entity) { return entity->isAppInitialized(); }
+bool InitializeGameControllerSystem::Filter(AppEntity* entity) {
+    return entity->isAppInitialized();
+}
 
 void InitializeGameControllerSystem::Execute(std::vector<AppEntity*>&) {
     if (GameControllerBehaviour::Instance == nullptr) {
         // The game scene is among the preloaded scenes, so this means a broken scene set-up.
-        engine::Logger::Get("InitializeGameControllerSystem").Error("No game controller in the loaded scenes");
+        engine::Logger::Get("InitializeGameControllerSystem")
+            .Error("No game controller in the loaded scenes");
         return;
     }
     GameControllerBehaviour::Instance->Initialize();

@@ -8,7 +8,8 @@
 #include "shell/startup/ScenesContextExtension.hpp"
 
 PreloadScenesFromBuildSettingsSystem::PreloadScenesFromBuildSettingsSystem(Contexts& contexts)
-    : ReactiveSystem(contexts.app().CreateCollector(AppMatcher::ContinueWithGdprConsent())), _contexts(contexts) {}
+    : ReactiveSystem(contexts.app().CreateCollector(AppMatcher::ContinueWithGdprConsent())),
+      _contexts(contexts) {}
 
 bool PreloadScenesFromBuildSettingsSystem::Filter(AppEntity* entity) {
     return entity->isContinueWithGdprConsent() && !_contexts.app().areAllScenesPreloaded();
@@ -23,8 +24,8 @@ void PreloadScenesFromBuildSettingsSystem::Execute(std::vector<AppEntity*>&) {
 }
 
 LoadSceneAsyncSystem::LoadSceneAsyncSystem(Contexts& contexts)
-    : _loading(contexts.app().GetGroup(
-          AppMatcher::AllOf({AppMatcher::SceneBuildIndex(), AppMatcher::Progress(), AppMatcher::AsyncOperation()}))) {}
+    : _loading(contexts.app().GetGroup(AppMatcher::AllOf(
+          {AppMatcher::SceneBuildIndex(), AppMatcher::Progress(), AppMatcher::AsyncOperation()}))) {}
 
 void LoadSceneAsyncSystem::Execute() {
     if (_loading.count() == 0) {

@@ -4,7 +4,8 @@
 #include "model/app/AppContext.hpp"
 #include "shell/assets/EngineWorld.hpp"
 
-AppEntity* ScenesContextExtension::LoadSceneAsync(AppContext& app, int sceneBuildIndex, engine::LoadSceneMode mode) {
+AppEntity* ScenesContextExtension::LoadSceneAsync(AppContext& app, int sceneBuildIndex,
+                                                  engine::LoadSceneMode mode) {
     AppEntity* entity = app.CreateEntity();
     entity->AddSceneBuildIndex(sceneBuildIndex);
     entity->AddProgress(0.0f);

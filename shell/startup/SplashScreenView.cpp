@@ -8,7 +8,9 @@ void SplashScreenView::Start() {
     _appListener->AddAnyGameReadyListener(this);
 }
 
-void SplashScreenView::OnAnyGameReady(AppEntity*) { world().Destroy(gameObject()); }
+void SplashScreenView::OnAnyGameReady(AppEntity*) {
+    world().Destroy(gameObject());
+}
 
 void SplashScreenView::OnDestroy() {
     if (_appListener != nullptr && _appListener->isEnabled()) {

@@ -12,13 +12,17 @@
 #include "shell/views/IView.hpp"
 
 namespace {
-engine::GameObject* ObjectOf(IView* view) { return view == nullptr ? nullptr : &view->sceneObject(); }
+engine::GameObject* ObjectOf(IView* view) {
+    return view == nullptr ? nullptr : &view->sceneObject();
+}
 }  // namespace
 
 AddViewFromResourcesSystem::AddViewFromResourcesSystem(Contexts& contexts)
     : ReactiveSystem(contexts.game().CreateCollector(GameMatcher::Asset())), _contexts(contexts) {}
 
-bool AddViewFromResourcesSystem::Filter(GameEntity* entity) { return entity->hasAsset() && !entity->hasView(); }
+bool AddViewFromResourcesSystem::Filter(GameEntity* entity) {
+    return entity->hasAsset() && !entity->hasView();
+}
 
 void AddViewFromResourcesSystem::Execute(std::vector<GameEntity*>& entities) {
     for (GameEntity* entity : entities) {
@@ -45,9 +49,8 @@ IView* AddViewFromResourcesSystem::FromPool(const std::string& assetName, IView*
     if (poolEntity == nullptr) {
         // New views of this pool are made under the parent of its first request, as long as it lives.
         engine::ObjectRef<engine::GameObject> firstParent(ObjectOf(parent));
-        auto pool = std::make_shared<engine::ObjectPool<IView*>>([assetName, firstParent] {
-            return Assets::Instantiate<IView>(assetName, firstParent.get());
-        });
+        auto pool = std::make_shared<engine::ObjectPool<IView*>>(
+            [assetName, firstParent] { return Assets::Instantiate<IView>(assetName, firstParent.get()); });
         poolEntity = game.CreateEntity();
         poolEntity->AddObjectPool(assetName, pool);
     }

@@ -7,11 +7,17 @@
 #include "model/contexts/Contexts.hpp"
 #include "model/contexts/ContextsExtensions.hpp"
 
-const std::string& EntityView::name() const { return gameObject().name(); }
+const std::string& EntityView::name() const {
+    return gameObject().name();
+}
 
-void EntityView::name(const std::string& value) { gameObject().name(value); }
+void EntityView::name(const std::string& value) {
+    gameObject().name(value);
+}
 
-engine::GameObject& EntityView::sceneObject() const { return gameObject(); }
+engine::GameObject& EntityView::sceneObject() const {
+    return gameObject();
+}
 
 void EntityView::Link(Contexts& contexts, GameEntity* entity) {
     _linkedEntity = entity;
@@ -21,7 +27,9 @@ void EntityView::Link(Contexts& contexts, GameEntity* entity) {
     entity->AddGameDestroyedListener(this);
 }
 
-void EntityView::OnDestroyed(GameEntity* entity) { Cleanup(entity->isPooled()); }
+void EntityView::OnDestroyed(GameEntity* entity) {
+    Cleanup(entity->isPooled());
+}
 
 void EntityView::Cleanup(bool isPooled) {
     engine::UnlinkObject(gameObject());

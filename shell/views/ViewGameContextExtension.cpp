@@ -40,29 +40,40 @@ GameEntity* ViewGameContextExtension::CreateGameCanvasView(GameContext& game, co
 }
 
 GameEntity* ViewGameContextExtension::CreateModalCanvasView(GameContext& game, const std::string& assetName,
-                                                            IView* parent, ModalCategory category, bool isPooled) {
+                                                            IView* parent, ModalCategory category,
+                                                            bool isPooled) {
     GameEntity* entity = CreateCanvasView(game, assetName, parent, isPooled);
     entity->isModal(true);
     entity->AddModalCategory(category);
     return entity;
 }
 
-GameEntity* ViewGameContextExtension::CreateAppScreen(GameContext& game, const std::string& assetName, bool isPooled) {
+GameEntity* ViewGameContextExtension::CreateAppScreen(GameContext& game, const std::string& assetName,
+                                                      bool isPooled) {
     IView* parent = CanvasView(game.appCanvasEntity(), assetName, "application");
-    return parent == nullptr ? nullptr : CreateModalCanvasView(game, assetName, parent, ModalCategory::Screen, isPooled);
+    return parent == nullptr
+               ? nullptr
+               : CreateModalCanvasView(game, assetName, parent, ModalCategory::Screen, isPooled);
 }
 
-GameEntity* ViewGameContextExtension::CreateAppPopup(GameContext& game, const std::string& assetName, bool isPooled) {
+GameEntity* ViewGameContextExtension::CreateAppPopup(GameContext& game, const std::string& assetName,
+                                                     bool isPooled) {
     IView* parent = CanvasView(game.appCanvasEntity(), assetName, "application");
-    return parent == nullptr ? nullptr : CreateModalCanvasView(game, assetName, parent, ModalCategory::Popup, isPooled);
+    return parent == nullptr ? nullptr
+                             : CreateModalCanvasView(game, assetName, parent, ModalCategory::Popup, isPooled);
 }
 
-GameEntity* ViewGameContextExtension::CreateGameScreen(GameContext& game, const std::string& assetName, bool isPooled) {
+GameEntity* ViewGameContextExtension::CreateGameScreen(GameContext& game, const std::string& assetName,
+                                                       bool isPooled) {
     IView* parent = CanvasView(game.gameCanvasEntity(), assetName, "game");
-    return parent == nullptr ? nullptr : CreateModalCanvasView(game, assetName, parent, ModalCategory::Screen, isPooled);
+    return parent == nullptr
+               ? nullptr
+               : CreateModalCanvasView(game, assetName, parent, ModalCategory::Screen, isPooled);
 }
 
-GameEntity* ViewGameContextExtension::CreateGamePopup(GameContext& game, const std::string& assetName, bool isPooled) {
+GameEntity* ViewGameContextExtension::CreateGamePopup(GameContext& game, const std::string& assetName,
+                                                      bool isPooled) {
     IView* parent = CanvasView(game.gameCanvasEntity(), assetName, "game");
-    return parent == nullptr ? nullptr : CreateModalCanvasView(game, assetName, parent, ModalCategory::Popup, isPooled);
+    return parent == nullptr ? nullptr
+                             : CreateModalCanvasView(game, assetName, parent, ModalCategory::Popup, isPooled);
 }

@@ -11,7 +11,8 @@ class IView;
 // The one way to ask for a screen, popup or canvas view: a Game entity that names the asset. The view
 // is built at the next run of the view creation system.
 struct ViewGameContextExtension {
-    static GameEntity* CreateCanvasView(GameContext& game, const std::string& assetName, IView* parent, bool isPooled);
+    static GameEntity* CreateCanvasView(GameContext& game, const std::string& assetName, IView* parent,
+                                        bool isPooled);
     static GameEntity* CreateAppCanvasView(GameContext& game, const std::string& assetName, bool isPooled);
     static GameEntity* CreateGameCanvasView(GameContext& game, const std::string& assetName, bool isPooled);
     static GameEntity* CreateModalCanvasView(GameContext& game, const std::string& assetName, IView* parent,

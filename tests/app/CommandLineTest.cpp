@@ -22,10 +22,11 @@ TEST(CommandLineTest, MistakesAreNamed) {
         std::vector<std::string> args;
         std::string error;
     };
-    for (const auto& c : std::vector<Case>{{{"--frames"}, "--frames needs a value"},
-                                          {{"--frames", "ten"}, "--frames needs a whole number above 0, not 'ten'"},
-                                          {{"--fps", "0"}, "--fps needs a whole number above 0, not '0'"},
-                                          {{"--bogus"}, "unknown option '--bogus'"}}) {
+    for (const auto& c :
+         std::vector<Case>{{{"--frames"}, "--frames needs a value"},
+                           {{"--frames", "ten"}, "--frames needs a whole number above 0, not 'ten'"},
+                           {{"--fps", "0"}, "--fps needs a whole number above 0, not '0'"},
+                           {{"--bogus"}, "unknown option '--bogus'"}}) {
         std::string error;
         EXPECT_FALSE(ParseCommandLine(c.args, error));
         EXPECT_EQ(error, c.error);

@@ -18,7 +18,9 @@ AppHarness::~AppHarness() {
     Application::ResetProcessState();
 }
 
-void AppHarness::Boot() { _app->Boot(); }
+void AppHarness::Boot() {
+    _app->Boot();
+}
 
 void AppHarness::Step() {
     _clock.Advance(1.0 / 60.0);

@@ -33,7 +33,8 @@ public:
     int StepUntil(Condition condition, int limit = 600) {
         for (int i = 0; i < limit; ++i) {
             Step();
-            if (condition()) return frame();
+            if (condition())
+                return frame();
         }
         return -1;
     }

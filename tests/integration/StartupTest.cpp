@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <thread>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/ecs/EcsException.hpp"
@@ -35,7 +35,8 @@ std::map<std::string, int> ReadinessFrames(AppHarness& harness, int frames) {
     for (int i = 0; i < frames; ++i) {
         harness.Step();
         for (auto& [name, isSet] : flags) {
-            if (!seen.count(name) && isSet()) seen[name] = harness.frame();
+            if (!seen.count(name) && isSet())
+                seen[name] = harness.frame();
         }
     }
     return seen;
@@ -128,13 +129,14 @@ TEST(StartupTest, ThemesBecomeAppEntitiesAndASecondControllerFails) {
 
     const ConfigAssets& configs = harness.app().configs();
     try {
-        AppController again(contexts, configs.SceneConfig.get(), configs.AppConfig.get(), configs.GameConfig.get(),
-                            configs.ViewConfig.get(), configs.ThemesConfig->ThemeConfigs(),
-                            configs.ServiceConfig.get(), nullptr, nullptr, nullptr, nullptr,
-                            std::this_thread::get_id(), 1, 2, nullptr);
+        AppController again(contexts, configs.SceneConfig.get(), configs.AppConfig.get(),
+                            configs.GameConfig.get(), configs.ViewConfig.get(),
+                            configs.ThemesConfig->ThemeConfigs(), configs.ServiceConfig.get(), nullptr,
+                            nullptr, nullptr, nullptr, std::this_thread::get_id(), 1, 2, nullptr);
         FAIL() << "a second controller must not build";
     } catch (const engine::EcsException& error) {
-        EXPECT_EQ(error.message(), "Could not set SceneConfig!\nConfig already has an entity with SceneConfigComponent!");
+        EXPECT_EQ(error.message(),
+                  "Could not set SceneConfig!\nConfig already has an entity with SceneConfigComponent!");
     }
 }
 

@@ -28,10 +28,13 @@ struct Recorder : IAnyCurrentLevelListener,
     std::vector<std::string>& log;
     std::function<void()> onLevelFailed;
     explicit Recorder(std::vector<std::string>& sink) : log(sink) {}
-    void OnAnyCurrentLevel(GameEntity*, int32_t value) override { log.push_back("level " + std::to_string(value)); }
+    void OnAnyCurrentLevel(GameEntity*, int32_t value) override {
+        log.push_back("level " + std::to_string(value));
+    }
     void OnAnyLevelFailed(GameEntity*) override {
         log.push_back("failed");
-        if (onLevelFailed) onLevelFailed();
+        if (onLevelFailed)
+            onLevelFailed();
     }
     void OnAnyMoving(GameEntity*) override { log.push_back("moving"); }
     void OnAnyMovingRemoved(GameEntity*) override { log.push_back("moving removed"); }
@@ -63,7 +66,8 @@ TEST_F(GeneratedModelTest, UniqueSetFailsWithTheEntityExistsTexts) {
          "Could not set HighScore!\nGameState already has an entity with HighScoreComponent!",
          "You should check if the context already has a highScoreEntity before setting it or use "
          "context.ReplaceHighScore()."},
-        {[&] { contexts.game().SetCurrency(1); }, "Could not set Currency!\nGame already has an entity with CurrencyComponent!",
+        {[&] { contexts.game().SetCurrency(1); },
+         "Could not set Currency!\nGame already has an entity with CurrencyComponent!",
          "You should check if the context already has a currencyEntity before setting it or use "
          "context.ReplaceCurrency()."},
         {[&] { contexts.gameState().SetUndoStack({}); },

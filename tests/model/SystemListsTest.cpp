@@ -42,7 +42,9 @@ std::function<std::unique_ptr<Feature>(Contexts&)> Make() {
     return [](Contexts& c) { return std::make_unique<T>(c); };
 }
 
-void PrintTo(const ListCase& c, std::ostream* os) { *os << c.list; }
+void PrintTo(const ListCase& c, std::ostream* os) {
+    *os << c.list;
+}
 
 }  // namespace
 
@@ -62,82 +64,107 @@ TEST_P(SystemListsTest, SystemsComeInTheirFixedOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Lists, SystemListsTest,
     ::testing::Values(
-        ListCase{"GameEventSystems", Make<GameEventSystems>(),
-                 {
-                  "AffordableEventSystem", "AffordableRemovedEventSystem", "AnyApplyUndoEventSystem",
-                  "AnyBonusLevelEventSystem", "AnyBonusLevelRemovedEventSystem", "BoughtEventSystem",
-                  "AnyCanBuyEventSystem", "AnyCanBuyRemovedEventSystem", "AnyCanPurchaseThemeEventSystem",
-                  "AnyCanPurchaseThemeRemovedEventSystem", "ChangeAngleEventSystem",
-                  "AnyCleanupLevelEventSystem", "AnyCurrencyEventSystem", "CurrencyCollectedEventSystem",
-                  "AnyCurrentLevelEventSystem", "AnyCurrentLevelRemovedEventSystem", "AnyHintEventSystem",
-                  "AnyHintMissMatchEventSystem", "AnyHintMissMatchRemovedEventSystem",
-                  "AnyLevelBoundsEventSystem", "AnyLevelCompleteEventSystem", "AnyLevelFailedEventSystem",
-                  "AnyMovingEventSystem", "AnyMovingRemovedEventSystem", "Position3EventSystem",
-                  "PriceEventSystem", "AnyShowHintEventSystem", "AnyShowHintRemovedEventSystem",
-                  "AnySkinCostEventSystem", "SkinSeenEventSystem", "SkinSeenRemovedEventSystem",
-                  "AnySkinSelectedEventSystem", "AnyStartFlyingParticlesEventSystem",
-                  "AnyStartLevelEventSystem", "AnyTargetFlyingParticlesEventSystem", "TopModalEventSystem",
-                  "TopModalRemovedEventSystem", "AnyTutorialDragEventSystem",
-                  "AnyTutorialDragRemovedEventSystem", "TutorialFoldEventSystem",
-                  "TutorialFoldRemovedEventSystem", "AnyUnseenThemesEventSystem",
-                  "AnyUnseenThemesRemovedEventSystem", "AnyValidInputEventSystem", "GameDestroyedEventSystem"
-                 }},
-        ListCase{"GameStateEventSystems", Make<GameStateEventSystems>(),
-                 {
-                  "AnyHighScoreEventSystem", "AnyPauseEventSystem", "AnyPauseRemovedEventSystem",
+        ListCase{"GameEventSystems",
+                 Make<GameEventSystems>(),
+                 {"AffordableEventSystem",
+                  "AffordableRemovedEventSystem",
+                  "AnyApplyUndoEventSystem",
+                  "AnyBonusLevelEventSystem",
+                  "AnyBonusLevelRemovedEventSystem",
+                  "BoughtEventSystem",
+                  "AnyCanBuyEventSystem",
+                  "AnyCanBuyRemovedEventSystem",
+                  "AnyCanPurchaseThemeEventSystem",
+                  "AnyCanPurchaseThemeRemovedEventSystem",
+                  "ChangeAngleEventSystem",
+                  "AnyCleanupLevelEventSystem",
+                  "AnyCurrencyEventSystem",
+                  "CurrencyCollectedEventSystem",
+                  "AnyCurrentLevelEventSystem",
+                  "AnyCurrentLevelRemovedEventSystem",
+                  "AnyHintEventSystem",
+                  "AnyHintMissMatchEventSystem",
+                  "AnyHintMissMatchRemovedEventSystem",
+                  "AnyLevelBoundsEventSystem",
+                  "AnyLevelCompleteEventSystem",
+                  "AnyLevelFailedEventSystem",
+                  "AnyMovingEventSystem",
+                  "AnyMovingRemovedEventSystem",
+                  "Position3EventSystem",
+                  "PriceEventSystem",
+                  "AnyShowHintEventSystem",
+                  "AnyShowHintRemovedEventSystem",
+                  "AnySkinCostEventSystem",
+                  "SkinSeenEventSystem",
+                  "SkinSeenRemovedEventSystem",
+                  "AnySkinSelectedEventSystem",
+                  "AnyStartFlyingParticlesEventSystem",
+                  "AnyStartLevelEventSystem",
+                  "AnyTargetFlyingParticlesEventSystem",
+                  "TopModalEventSystem",
+                  "TopModalRemovedEventSystem",
+                  "AnyTutorialDragEventSystem",
+                  "AnyTutorialDragRemovedEventSystem",
+                  "TutorialFoldEventSystem",
+                  "TutorialFoldRemovedEventSystem",
+                  "AnyUnseenThemesEventSystem",
+                  "AnyUnseenThemesRemovedEventSystem",
+                  "AnyValidInputEventSystem",
+                  "GameDestroyedEventSystem"}},
+        ListCase{"GameStateEventSystems",
+                 Make<GameStateEventSystems>(),
+                 {"AnyHighScoreEventSystem", "AnyPauseEventSystem", "AnyPauseRemovedEventSystem",
                   "AnyRoundStartedEventSystem", "AnyScoreEventSystem", "AnyStartRoundEventSystem",
-                  "AnyUndoStackEventSystem"
-                 }},
-        ListCase{"InputEventSystems", Make<InputEventSystems>(),
-                 {
-                  "AnyInputEventSystem"
-                 }},
-        ListCase{"AppEventSystems", Make<AppEventSystems>(),
-                 {
-                  "AnyAdsDisabledEventSystem", "AnyAdsDisabledRemovedEventSystem", "AnyAppPausedEventSystem",
-                  "AnyAppPausedRemovedEventSystem", "AnyAsyncLoadingEventSystem",
-                  "AnyAsyncLoadingRemovedEventSystem", "AnyContinueWithGdprConsentEventSystem",
-                  "AnyGameInitializedEventSystem", "AnyGameReadyEventSystem", "AnyGdprAgeEventSystem",
-                  "AnyLocalizationEventSystem", "AnyModalStackEventSystem", "AnyProgressEventSystem",
-                  "AnyRewardedVideoAvailableEventSystem", "AnyRewardedVideoAvailableRemovedEventSystem",
-                  "AnySafeAreaEventSystem", "AnyVibrationEnabledEventSystem",
-                  "AnyVibrationEnabledRemovedEventSystem", "AnyAllScenesPreloadedEventSystem",
-                  "AnyAllServicesInitializedEventSystem", "AnyAppInitializedEventSystem",
-                  "AppDestroyedEventSystem"
-                 }},
-        ListCase{"ConfigEventSystems", Make<ConfigEventSystems>(),
-                 {
-                  "AnyThemeConfigEventSystem"
-                 }},
-        ListCase{"AudioEventSystems", Make<AudioEventSystems>(),
-                 {
-                  "AnyBeatPatternEventSystem", "AnyDownBeatEventSystem", "AnyMutedEventSystem",
+                  "AnyUndoStackEventSystem"}},
+        ListCase{"InputEventSystems", Make<InputEventSystems>(), {"AnyInputEventSystem"}},
+        ListCase{"AppEventSystems",
+                 Make<AppEventSystems>(),
+                 {"AnyAdsDisabledEventSystem",
+                  "AnyAdsDisabledRemovedEventSystem",
+                  "AnyAppPausedEventSystem",
+                  "AnyAppPausedRemovedEventSystem",
+                  "AnyAsyncLoadingEventSystem",
+                  "AnyAsyncLoadingRemovedEventSystem",
+                  "AnyContinueWithGdprConsentEventSystem",
+                  "AnyGameInitializedEventSystem",
+                  "AnyGameReadyEventSystem",
+                  "AnyGdprAgeEventSystem",
+                  "AnyLocalizationEventSystem",
+                  "AnyModalStackEventSystem",
+                  "AnyProgressEventSystem",
+                  "AnyRewardedVideoAvailableEventSystem",
+                  "AnyRewardedVideoAvailableRemovedEventSystem",
+                  "AnySafeAreaEventSystem",
+                  "AnyVibrationEnabledEventSystem",
+                  "AnyVibrationEnabledRemovedEventSystem",
+                  "AnyAllScenesPreloadedEventSystem",
+                  "AnyAllServicesInitializedEventSystem",
+                  "AnyAppInitializedEventSystem",
+                  "AppDestroyedEventSystem"}},
+        ListCase{"ConfigEventSystems", Make<ConfigEventSystems>(), {"AnyThemeConfigEventSystem"}},
+        ListCase{"AudioEventSystems",
+                 Make<AudioEventSystems>(),
+                 {"AnyBeatPatternEventSystem", "AnyDownBeatEventSystem", "AnyMutedEventSystem",
                   "AnyMutedRemovedEventSystem", "AnyOffBeatEventSystem", "AnyOnBeatEventSystem",
-                  "AnyUpBeatEventSystem"
-                 }},
-        ListCase{"AppCleanupSystems", Make<AppCleanupSystems>(),
-                 {
-                  "DestroyFirebaseMessagingMessageAppSystem", "DestroyDestroyedAppSystem",
+                  "AnyUpBeatEventSystem"}},
+        ListCase{"AppCleanupSystems",
+                 Make<AppCleanupSystems>(),
+                 {"DestroyFirebaseMessagingMessageAppSystem", "DestroyDestroyedAppSystem",
                   "DestroyTapticImpactFeedbackAppSystem", "DestroyTapticNotificationFeedbackAppSystem",
-                  "DestroyTapticSelectionFeedbackAppSystem"
-                 }},
-        ListCase{"AudioCleanupSystems", Make<AudioCleanupSystems>(),
-                 {
-                  "DestroyAudioAudioSystem", "DestroyBeatPatternAudioSystem", "DestroyDownBeatAudioSystem",
-                  "DestroyOffBeatAudioSystem", "DestroyOnBeatAudioSystem", "DestroyUpBeatAudioSystem"
-                 }},
-        ListCase{"GameCleanupSystems", Make<GameCleanupSystems>(),
-                 {
-                  "DestroyBonusCurrencyGameSystem", "RemoveBuyGameSystem",
-                  "DestroyStartFlyingParticlesGameSystem", "DestroyCleanupLevelGameSystem",
-                  "DestroyCreateLevelGameSystem", "DestroyApplyUndoGameSystem", "DestroyDestroyedGameSystem"
-                 }},
-        ListCase{"GameStateCleanupSystems", Make<GameStateCleanupSystems>(),
-                 {
-                  "DestroyStartRoundGameStateSystem"
-                 }},
-        ListCase{"InputCleanupSystems", Make<InputCleanupSystems>(),
-                 {
-                  "DestroyAdsNotAvailableInputInputSystem", "DestroyInputInputSystem"
-                 }}),
+                  "DestroyTapticSelectionFeedbackAppSystem"}},
+        ListCase{"AudioCleanupSystems",
+                 Make<AudioCleanupSystems>(),
+                 {"DestroyAudioAudioSystem", "DestroyBeatPatternAudioSystem", "DestroyDownBeatAudioSystem",
+                  "DestroyOffBeatAudioSystem", "DestroyOnBeatAudioSystem", "DestroyUpBeatAudioSystem"}},
+        ListCase{
+            "GameCleanupSystems",
+            Make<GameCleanupSystems>(),
+            {"DestroyBonusCurrencyGameSystem", "RemoveBuyGameSystem", "DestroyStartFlyingParticlesGameSystem",
+             "DestroyCleanupLevelGameSystem", "DestroyCreateLevelGameSystem", "DestroyApplyUndoGameSystem",
+             "DestroyDestroyedGameSystem"}},
+        ListCase{
+            "GameStateCleanupSystems", Make<GameStateCleanupSystems>(), {"DestroyStartRoundGameStateSystem"}},
+        ListCase{"InputCleanupSystems",
+                 Make<InputCleanupSystems>(),
+                 {"DestroyAdsNotAvailableInputInputSystem", "DestroyInputInputSystem"}}),
     [](const auto& info) { return std::string(info.param.list); });

@@ -6,8 +6,8 @@
 
 #include "engine/audio/AudioClips.hpp"
 #include "engine/platform/FakePlatform.hpp"
-#include "engine/scene/ManualClock.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/scene/ManualClock.hpp"
 #include "engine/scene/World.hpp"
 #include "gameplay/level/LevelTemplates.hpp"
 #include "model/contexts/Contexts.hpp"
@@ -36,11 +36,12 @@ float SwipeAngle(HintDirection direction) {
     }
 }
 
-
 }  // namespace
 
 LevelRunner::LevelRunner(const std::filesystem::path& assetsDir, LevelFile level, int framesPerSecond)
-    : _assetsDir(assetsDir), _level(std::move(level)), _step(1.0 / framesPerSecond),
+    : _assetsDir(assetsDir),
+      _level(std::move(level)),
+      _step(1.0 / framesPerSecond),
       _clock(std::make_unique<engine::ManualClock>()) {}
 
 LevelRunner::~LevelRunner() {
@@ -96,7 +97,8 @@ bool LevelRunner::Resting() const {
 
 int LevelRunner::ValidInputs(bool value) const {
     int count = 0;
-    for (GameEntity* entity : Contexts::sharedInstance().game().GetGroup(GameMatcher::ValidInput()).GetEntities()) {
+    for (GameEntity* entity :
+         Contexts::sharedInstance().game().GetGroup(GameMatcher::ValidInput()).GetEntities()) {
         count += entity->validInput().Value == value ? 1 : 0;
     }
     return count;
@@ -131,14 +133,16 @@ LevelRunner::MoveResult LevelRunner::Swipe(HintDirection direction) {
 
 std::string LevelRunner::StateKey() const {
     std::vector<std::string> parts;
-    for (GameEntity* marble : Contexts::sharedInstance().game().GetGroup(GameMatcher::Marble()).GetEntities()) {
+    for (GameEntity* marble :
+         Contexts::sharedInstance().game().GetGroup(GameMatcher::Marble()).GetEntities()) {
         if (!marble->hasView()) {
             continue;
         }
         glm::vec3 p = marble->view().Value->sceneObject().transform().position();
         char text[64];
-        std::snprintf(text, sizeof text, "%d:%.1f,%.1f%s;", marble->creationIndex(), std::round(p.x * 10) / 10,
-                      std::round(p.y * 10) / 10, marble->isReachedGoal() ? "G" : "");
+        std::snprintf(text, sizeof text, "%d:%.1f,%.1f%s;", marble->creationIndex(),
+                      std::round(p.x * 10) / 10, std::round(p.y * 10) / 10,
+                      marble->isReachedGoal() ? "G" : "");
         parts.emplace_back(text);
     }
     // Group order depends on history; the same board must give the same key.

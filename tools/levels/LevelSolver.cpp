@@ -14,7 +14,8 @@ constexpr int kFramesPerSecond = 60;
 
 }  // namespace
 
-LevelSolver::Result LevelSolver::Solve(const std::filesystem::path& assetsDir, const LevelFile& level, int maxMoves) {
+LevelSolver::Result LevelSolver::Solve(const std::filesystem::path& assetsDir, const LevelFile& level,
+                                       int maxMoves) {
     Result result;
     std::set<std::string> seen;
     {

@@ -58,7 +58,8 @@ std::vector<std::filesystem::path> LevelFiles(const std::vector<std::string>& ar
         std::filesystem::path path(arg);
         if (std::filesystem::is_directory(path)) {
             for (const auto& entry : std::filesystem::directory_iterator(path)) {
-                if (entry.path().extension() == ".json") files.push_back(entry.path());
+                if (entry.path().extension() == ".json")
+                    files.push_back(entry.path());
             }
         } else {
             files.push_back(path);
@@ -116,7 +117,8 @@ int Solve(const std::filesystem::path& assets, std::vector<std::string> args) {
         LevelSolver::Result result = LevelSolver::Solve(assets, level.value());
         if (!result.solution) {
             ++failed;
-            std::cout << "FAIL " << file.stem().string() << ": no solution (" << result.positions << " positions)\n";
+            std::cout << "FAIL " << file.stem().string() << ": no solution (" << result.positions
+                      << " positions)\n";
             continue;
         }
         ++passed;

@@ -51,8 +51,8 @@ TEST(CollectorTest, RemovedTriggerSeesRemovalsReplacementsAndDestruction) {
 
 TEST(CollectorTest, SeveralGroupsAndAddedOrRemoved) {
     TestContext context;
-    auto collector = context.CreateCollector(
-        {{Matcher::AllOf({Position}), GroupEvent::Added}, {Matcher::AllOf({Name}), GroupEvent::AddedOrRemoved}});
+    auto collector = context.CreateCollector({{Matcher::AllOf({Position}), GroupEvent::Added},
+                                              {Matcher::AllOf({Name}), GroupEvent::AddedOrRemoved}});
     TestEntity* a = context.CreateEntity();
     TestEntity* b = context.CreateEntity();
     a->SetName("a");

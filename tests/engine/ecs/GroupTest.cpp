@@ -46,8 +46,8 @@ TEST(GroupTest, ReplacementIsReportedAsRemovalThenAddition) {
     e->SetPosition(2, true);
     e->SetPosition(2, true);  // same value still counts
     e->RemoveComponent(Position);
-    EXPECT_EQ(observer.log, (std::vector<std::string>{"added 1", "removed 1", "added 2", "updated 1->2", "removed 2",
-                                                      "added 2", "updated 2->2", "removed 2"}));
+    EXPECT_EQ(observer.log, (std::vector<std::string>{"added 1", "removed 1", "added 2", "updated 1->2",
+                                                      "removed 2", "added 2", "updated 2->2", "removed 2"}));
     group.RemoveObserver(&observer);
 }
 

@@ -33,7 +33,8 @@ protected:
                 continue;
             }
             seen.push_back(e->position());
-            if (onEach) onEach(e);
+            if (onEach)
+                onEach(e);
         }
     }
 };

@@ -48,8 +48,8 @@ TEST(SystemsTest, RunsEachPhaseInOrderOfAdditionThroughNestedLists) {
     root.Execute();
     root.Cleanup();
     root.TearDown();
-    EXPECT_EQ(log, (std::vector<std::string>{"init a", "init b", "init c", "exec a", "exec b", "exec c", "clean a",
-                                             "clean b", "clean c", "down a", "down b", "down c"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"init a", "init b", "init c", "exec a", "exec b", "exec c",
+                                             "clean a", "clean b", "clean c", "down a", "down b", "down c"}));
 }
 
 TEST(SystemsTest, AcceptsMembersAfterInitializationAndDuringAPass) {

@@ -25,7 +25,8 @@ public:
     void SetPosition(int x, bool replace = false) {
         auto component = CreateComponent<PositionComponent>(Position);
         static_cast<PositionComponent*>(component.get())->x = x;
-        replace ? ReplaceComponent(Position, std::move(component)) : AddComponent(Position, std::move(component));
+        replace ? ReplaceComponent(Position, std::move(component))
+                : AddComponent(Position, std::move(component));
     }
     void SetName(const std::string& name, bool replace = false) {
         auto component = CreateComponent<NameComponent>(Name);

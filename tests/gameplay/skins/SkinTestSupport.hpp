@@ -11,9 +11,9 @@
 #include "model/contexts/Contexts.hpp"
 #include "model/contexts/ContextsExtensions.hpp"
 #include "model/game/GameMatcher.hpp"
+#include "tests/services/userdata/CountingPreferenceStore.hpp"
 #include "tests/shell/config/FakeGameConfig.hpp"
 #include "tests/shell/config/FakeViewConfig.hpp"
-#include "tests/services/userdata/CountingPreferenceStore.hpp"
 
 // The configuration the skin systems read: the level count and the two prices; the rest is zero.
 class SkinGameConfig final : public FakeGameConfig {

@@ -10,8 +10,9 @@
 TEST(CustomObjectPoolTest, TellsTheResetAboutEveryHandOutAndReturn) {
     int made = 0;
     std::vector<std::string> calls;
-    CustomObjectPool<int> pool([&] { return ++made; },
-                               [&](int& object, bool out) { calls.push_back(std::to_string(object) + (out ? "+" : "-")); });
+    CustomObjectPool<int> pool(
+        [&] { return ++made; },
+        [&](int& object, bool out) { calls.push_back(std::to_string(object) + (out ? "+" : "-")); });
     int a = pool.Get();
     int b = pool.Get();
     pool.Push(a);

@@ -22,7 +22,8 @@ protected:
     void SetUp() override {
         Assets::Reset();
         EngineWorld::Use(&world);
-        world.templates().Register("Popup", [](engine::GameObject& root) { root.AddComponent<EntityView>(); });
+        world.templates().Register("Popup",
+                                   [](engine::GameObject& root) { root.AddComponent<EntityView>(); });
         engine::LogRegistry::Global().AddAppender(log);
     }
     void TearDown() override {
@@ -108,7 +109,8 @@ TEST_F(AddViewFromResourcesSystemTest, PooledViewMovesUnderTheNewParentAsLastChi
 
 TEST_F(AddViewFromResourcesSystemTest, MissingAssetWarnsOnEveryRequestAndBuildsNothing) {
     for (int i = 0; i < 2; ++i) {
-        GameEntity* request = ViewGameContextExtension::CreateCanvasView(contexts.game(), "Nowhere", nullptr, false);
+        GameEntity* request =
+            ViewGameContextExtension::CreateCanvasView(contexts.game(), "Nowhere", nullptr, false);
         Frame();
         EXPECT_FALSE(request->hasView());
     }
