@@ -9,10 +9,10 @@
 
 #include "app/CommandLine.hpp"
 #include "app/DataDirectory.hpp"
+#include "app/startup/Application.hpp"
 #include "engine/platform/DesktopPlatform.hpp"
 #include "engine/window/DesktopLoop.hpp"
-#include "shell/config/ConfigError.hpp"
-#include "shell/startup/Application.hpp"
+#include "shell/json/ConfigError.hpp"
 
 namespace {
 

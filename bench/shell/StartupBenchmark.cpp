@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "app/startup/Application.hpp"
 #include "engine/log/LogRegistry.hpp"
 #include "engine/platform/FakePlatform.hpp"
 #include "engine/scene/ManualClock.hpp"
 #include "model/contexts/Contexts.hpp"
-#include "shell/startup/Application.hpp"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "model/contexts/Contexts.hpp"
-#include "ui/theme/IThemeConfig.hpp"
+#include "model/theme/IThemeConfig.hpp"
 
 BackgroundView& BackgroundView::Create(engine::GameObject& parent) {
     engine::GameObject& object = parent.CreateChild("Background");

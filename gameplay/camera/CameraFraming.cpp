@@ -63,7 +63,7 @@ CameraFraming::Placement CameraFraming::Frame(const RectInt& bounds, int pixelHe
 
 void CameraFraming::SetCamera(Contexts& contexts, const RectInt& bounds) {
     AppContext& app = contexts.app();
-    MainCameraView* view = app.hasMainCamera() ? app.mainCamera().Value : nullptr;
+    IMainCameraView* view = app.hasMainCamera() ? app.mainCamera().Value : nullptr;
     engine::Camera* camera = view != nullptr ? view->Cam() : nullptr;
     if (camera == nullptr) {
         engine::Logger::Get("CameraFraming").Warn("No main camera to frame the level with");

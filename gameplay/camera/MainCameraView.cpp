@@ -3,7 +3,7 @@
 #include "engine/log/Logger.hpp"
 #include "engine/scene/Camera.hpp"
 #include "model/contexts/Contexts.hpp"
-#include "ui/theme/IThemeConfig.hpp"
+#include "model/theme/IThemeConfig.hpp"
 
 engine::Camera* MainCameraView::Cam() const {
     if (!_cam) {

@@ -3,6 +3,7 @@
 #include "engine/ecs/EntityRef.hpp"
 #include "engine/scene/Behaviour.hpp"
 #include "engine/scene/ObjectRef.hpp"
+#include "model/app/IMainCameraView.hpp"
 #include "model/config/ConfigListeners.hpp"
 
 namespace engine {
@@ -11,10 +12,10 @@ class Camera;
 
 // The main camera's view: keeps the camera's clear colour on the current theme. The App MainCamera
 // holds it, and level framing reaches the camera through it.
-class MainCameraView : public engine::Behaviour, public IAnyThemeConfigListener {
+class MainCameraView : public engine::Behaviour, public IMainCameraView, public IAnyThemeConfigListener {
 public:
     // The camera on this object; nullptr when there is none.
-    engine::Camera* Cam() const;
+    engine::Camera* Cam() const override;
 
     void OnAnyThemeConfig(ConfigEntity* entity, IThemeConfig* theme) override;
 

@@ -4,9 +4,9 @@
 
 #include "engine/log/Logger.hpp"
 #include "gameplay/flow/LevelProgress.hpp"
+#include "model/config/IGameConfig.hpp"
 #include "model/contexts/Contexts.hpp"
 #include "model/game/GameMatcher.hpp"
-#include "shell/config/IGameConfig.hpp"
 
 namespace {
 engine::Logger& Log() {

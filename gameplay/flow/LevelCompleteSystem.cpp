@@ -2,11 +2,11 @@
 
 #include "gameplay/flow/LevelDelayedCall.hpp"
 #include "gameplay/flow/LevelProgress.hpp"
+#include "model/config/IViewConfig.hpp"
 #include "model/contexts/Contexts.hpp"
 #include "model/game/GameMatcher.hpp"
 #include "services/tracking/TrackingService.hpp"
 #include "services/userdata/SavegameService.hpp"
-#include "shell/config/IViewConfig.hpp"
 #include "shell/views/ViewGameContextExtension.hpp"
 
 LevelCompleteSystem::LevelCompleteSystem(Contexts& contexts)

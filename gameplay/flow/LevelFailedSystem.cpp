@@ -1,10 +1,10 @@
 #include "gameplay/flow/LevelFailedSystem.hpp"
 
 #include "gameplay/flow/LevelDelayedCall.hpp"
+#include "model/config/IViewConfig.hpp"
 #include "model/contexts/Contexts.hpp"
 #include "model/game/GameMatcher.hpp"
 #include "services/tracking/TrackingService.hpp"
-#include "shell/config/IViewConfig.hpp"
 #include "shell/views/ViewGameContextExtension.hpp"
 
 LevelFailedSystem::LevelFailedSystem(Contexts& contexts)

@@ -4,8 +4,8 @@
 
 #include "engine/log/Logger.hpp"
 #include "model/config/ConfigContext.hpp"
+#include "model/config/IGameConfig.hpp"
 #include "services/userdata/SavegameService.hpp"
-#include "shell/config/IGameConfig.hpp"
 
 namespace {
 engine::Logger& Log() {

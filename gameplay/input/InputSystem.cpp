@@ -6,9 +6,9 @@
 
 #include "engine/input/Input.hpp"
 #include "engine/log/Logger.hpp"
+#include "model/config/IGameConfig.hpp"
 #include "model/contexts/Contexts.hpp"
 #include "shell/assets/EngineWorld.hpp"
-#include "shell/config/IGameConfig.hpp"
 
 namespace {
 

@@ -22,18 +22,18 @@
 #include "engine/scene/World.hpp"
 #include "engine/spline/Spline.hpp"
 #include "engine/spline/SplinePoint.hpp"
+#include "gameplay/board/LevelPoint.hpp"
+#include "gameplay/board/LevelPointConnection.hpp"
 #include "gameplay/camera/RingEffect.hpp"
 #include "gameplay/level/BlockView.hpp"
-#include "gameplay/level/LevelPoint.hpp"
-#include "gameplay/level/LevelPointConnection.hpp"
 #include "gameplay/level/LevelView.hpp"
 #include "gameplay/levelfile/LevelFileReader.hpp"
 #include "gameplay/levelfile/ValidateLevel.hpp"
 #include "gameplay/marbles/GoalView.hpp"
 #include "gameplay/marbles/LevelPointWalkerView.hpp"
 #include "gameplay/marbles/PlayerView.hpp"
-#include "gameplay/skins/MarbleSkinData.hpp"
-#include "shell/config/IGameConfig.hpp"
+#include "model/config/IGameConfig.hpp"
+#include "model/game/MarbleSkinData.hpp"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <glm/geometric.hpp>
 
 #include "engine/log/Logger.hpp"
+#include "gameplay/board/LevelPoint.hpp"
 #include "gameplay/camera/CameraFraming.hpp"
-#include "gameplay/level/LevelPoint.hpp"
 #include "gameplay/marbles/LevelPointWalkerView.hpp"
+#include "model/config/IGameConfig.hpp"
 #include "model/contexts/Contexts.hpp"
-#include "shell/config/IGameConfig.hpp"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "gameplay/board/ILevelPoints.hpp"
 #include "model/contexts/RectInt.hpp"
 #include "model/game/GameListeners.hpp"
 #include "model/game/GameTypes.hpp"
@@ -15,7 +16,10 @@ class LevelPointWalkerView;
 // The root of a level: turns the built template into game state when it is linked (one entity per
 // marble, the bounds, the stored solution, the camera framing) and asks for the next level once the
 // current one is cleaned up.
-class LevelView : public EntityView, public IAnyLevelCompleteListener, public IAnyCleanupLevelListener {
+class LevelView : public EntityView,
+                  public ILevelPoints,
+                  public IAnyLevelCompleteListener,
+                  public IAnyCleanupLevelListener {
 public:
     // Authored; every marble and point is a descendant of this level and dies with it.
     LevelPointWalkerView* Player = nullptr;
@@ -29,7 +33,7 @@ public:
     void OnAnyCleanupLevel(GameEntity* entity) override;
 
     // The point nearest to position in 3D; the earlier one in LevelPoints on a tie; nullptr with no points.
-    LevelPoint* GetNearestLevelPoint(const glm::vec3& position) const;
+    LevelPoint* GetNearestLevelPoint(const glm::vec3& position) const override;
     void SetCamera(const RectInt& bounds);
 
 protected:

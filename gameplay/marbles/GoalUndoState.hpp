@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/ObjectRef.hpp"
-#include "gameplay/undo/IUndoState.hpp"
+#include "model/gamestate/IUndoState.hpp"
 
 class GoalView;
 

@@ -3,7 +3,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/scene/ObjectRef.hpp"
-#include "gameplay/undo/IUndoState.hpp"
+#include "model/gamestate/IUndoState.hpp"
 
 class LevelPointWalkerView;
 

@@ -26,7 +26,7 @@ class GoalView;
 class IUndoState;
 class LevelPoint;
 class LevelPointConnection;
-class LevelView;
+class ILevelPoints;
 
 // A marble: the view of one Game entity flagged Marble. It rests at a level point until a new heading
 // (ChangeAngle: a swipe for the player's marble, a strike for the others) sends it along the connection
@@ -47,7 +47,7 @@ public:
     // Set when the marble enters a goal's trigger; it sinks at the end of its connection. The entity flag
     // of the same name is set only once the sinking has ended.
     bool ReachedGoal = false;
-    LevelView* Level = nullptr;
+    const ILevelPoints* Level = nullptr;
     // Degrees of spin per world unit rolled.
     float RotationSpeed = 286.5f;
     // The visible ball, which spins and lifts during undo; the player's skin model replaces it. Both are

@@ -4,9 +4,9 @@
 #include "engine/scene/Transform.hpp"
 #include "engine/scene/World.hpp"
 #include "gameplay/marbles/LevelPointWalkerView.hpp"
-#include "gameplay/skins/MarbleSkinData.hpp"
 #include "model/contexts/Contexts.hpp"
 #include "model/contexts/ContextsExtensions.hpp"
+#include "model/game/MarbleSkinData.hpp"
 
 void PlayerView::Awake() {
     // The marble's own ball stands in until a skin is applied, and then gives way to it.

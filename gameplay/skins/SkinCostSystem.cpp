@@ -5,10 +5,10 @@
 
 #include "engine/ecs/GroupEvent.hpp"
 #include "engine/log/Logger.hpp"
+#include "model/config/IGameConfig.hpp"
 #include "model/contexts/Contexts.hpp"
 #include "model/contexts/ContextsExtensions.hpp"
 #include "model/game/GameMatcher.hpp"
-#include "shell/config/IGameConfig.hpp"
 
 SkinCostSystem::SkinCostSystem(Contexts& contexts, std::vector<SkinType> skinTypes)
     : ReactiveSystem(

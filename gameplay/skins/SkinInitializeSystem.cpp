@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/log/Logger.hpp"
+#include "model/config/IViewConfig.hpp"
 #include "model/contexts/Contexts.hpp"
 #include "model/contexts/ContextsExtensions.hpp"
-#include "shell/config/IViewConfig.hpp"
 
 void SkinInitializeSystem::Initialize() {
     engine::Logger& log = engine::Logger::Get("SkinInitializeSystem");

@@ -3,10 +3,10 @@
 #include "engine/ecs/GroupEvent.hpp"
 #include "engine/log/Logger.hpp"
 #include "gameplay/flow/LevelProgress.hpp"
+#include "model/config/IGameConfig.hpp"
 #include "model/contexts/Contexts.hpp"
 #include "model/game/GameMatcher.hpp"
 #include "services/userdata/SavegameService.hpp"
-#include "shell/config/IGameConfig.hpp"
 
 SkinLevelUnlockSystem::SkinLevelUnlockSystem(Contexts& contexts)
     : ReactiveSystem(contexts.game().CreateCollector(GameMatcher::CurrentLevel(), engine::GroupEvent::Added)),

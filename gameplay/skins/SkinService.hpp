@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "gameplay/skins/SkinData.hpp"
 #include "model/game/GameTypes.hpp"
+#include "model/game/SkinData.hpp"
 
 class GameContext;
 

@@ -6,7 +6,7 @@
 #include "model/config/ConfigMatcher.hpp"
 #include "model/contexts/Contexts.hpp"
 #include "model/contexts/ContextsExtensions.hpp"
-#include "ui/theme/IThemeConfig.hpp"
+#include "model/theme/IThemeConfig.hpp"
 
 ThemeUserDataSystem::ThemeUserDataSystem(Contexts& contexts)
     : ValueUserDataSystem(contexts.config(), ConfigMatcher::ThemeConfig(),

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "engine/log/Logger.hpp"
-#include "gameplay/undo/IUndoState.hpp"
 #include "model/contexts/Contexts.hpp"
 #include "model/game/GameMatcher.hpp"
+#include "model/gamestate/IUndoState.hpp"
 
 ApplyUndoSystem::ApplyUndoSystem(Contexts& contexts)
     : ReactiveSystem(contexts.game().CreateCollector(GameMatcher::ApplyUndo(), engine::GroupEvent::Added)),

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/ecs/ReactiveSystem.hpp"
-#include "gameplay/undo/IUndoState.hpp"
 #include "model/game/GameEntity.hpp"
+#include "model/gamestate/IUndoState.hpp"
 
 class Contexts;
 

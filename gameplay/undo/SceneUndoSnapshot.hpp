@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/scene/World.hpp"
-#include "gameplay/undo/IUndoState.hpp"
 #include "gameplay/undo/RecordUndoStateSystem.hpp"
+#include "model/gamestate/IUndoState.hpp"
 #include "shell/assets/EngineWorld.hpp"
 
 // A snapshot source that asks every active view of each given type in the running world for its undo

@@ -4,7 +4,10 @@
 #include <functional>
 #include <memory>
 
-// Enumerations and forward declarations that the App components refer to. This header must not
+#include "model/app/IMainCameraView.hpp"
+#include "model/app/IMainThreadDispatcher.hpp"
+
+// Enumerations, interfaces and forward declarations that the App components refer to. This header must not
 // include the generated model: the generated code includes it.
 
 enum class GdprStatus : std::int32_t { NotAffected = 0, OptIn = 1, OptOut = 2 };
@@ -22,5 +25,3 @@ class Systems;
 
 class GameEntity;
 class Localization;
-class MainCameraView;
-class MainThreadDispatcher;

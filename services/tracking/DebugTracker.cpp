@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/log/Logger.hpp"
-#include "services/xpromo/XpromoEntry.hpp"
+#include "model/config/XpromoEntry.hpp"
 
 DebugTracker::DebugTracker() : _logger(engine::Logger::Get("DebugTracker")) {}
 

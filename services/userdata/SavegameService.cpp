@@ -2,10 +2,10 @@
 
 #include "engine/log/Logger.hpp"
 #include "engine/prefs/Preferences.hpp"
+#include "model/config/IGameConfig.hpp"
 #include "model/contexts/Contexts.hpp"
 #include "services/userdata/PreferenceKeys.hpp"
 #include "services/userdata/PreferenceValues.hpp"
-#include "shell/config/IGameConfig.hpp"
 
 namespace {
 engine::IPreferenceStore& Store() {

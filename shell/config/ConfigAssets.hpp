@@ -3,13 +3,13 @@
 #include <filesystem>
 #include <memory>
 
-#include "shell/config/ConfigError.hpp"
 #include "shell/config/ScriptableAppConfig.hpp"
 #include "shell/config/ScriptableGameConfig.hpp"
 #include "shell/config/ScriptableSceneConfig.hpp"
 #include "shell/config/ScriptableServiceConfig.hpp"
 #include "shell/config/ScriptableThemesConfig.hpp"
 #include "shell/config/ScriptableViewConfig.hpp"
+#include "shell/json/ConfigError.hpp"
 
 // Every configuration asset of the game, loaded together at start-up. The Config context and the App
 // Theme entities point into these objects, so they must outlive the contexts' use of them.

@@ -1,6 +1,6 @@
 #include "shell/config/ScriptableAppConfig.hpp"
 
-#include "shell/config/ConfigJson.hpp"
+#include "shell/json/ConfigJson.hpp"
 
 std::unique_ptr<ScriptableAppConfig> ScriptableAppConfig::Load(const std::filesystem::path& file) {
     const ConfigJson json = ConfigJson::ParseFile(file);

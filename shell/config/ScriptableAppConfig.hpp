@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "shell/config/ConfigError.hpp"
-#include "shell/config/IAppConfig.hpp"
+#include "model/config/IAppConfig.hpp"
 #include "shell/config/SearchableConfigAsset.hpp"
+#include "shell/json/ConfigError.hpp"
 
 // The application configuration asset, read from its JSON file.
 class ScriptableAppConfig final : public SearchableConfigAsset, public IAppConfig {

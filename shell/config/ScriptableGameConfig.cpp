@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Logger.hpp"
-#include "shell/config/ConfigJson.hpp"
+#include "shell/json/ConfigJson.hpp"
 
 namespace {
 
@@ -20,12 +20,6 @@ engine::Logger& Log() {
 void FailUnlessPositive(const ConfigJson& json, std::string_view field, float value) {
     if (!(value > 0.0f)) {
         json.Fail(field, "must be greater than 0");
-    }
-}
-
-void FailIfNegative(const ConfigJson& json, std::string_view field, int value) {
-    if (value < 0) {
-        json.Fail(field, "must not be negative");
     }
 }
 
@@ -71,10 +65,8 @@ std::unique_ptr<ScriptableGameConfig> ScriptableGameConfig::Load(const std::file
 
     // The mask's bits as one signed 32-bit number (layer 31 is the sign bit).
     c._currencyCollectionMask = engine::LayerMask(json.Int("CurrencyCollectionMask"));
-    c._currencyFromRewarded = json.Int("CurrencyFromRewarded");
-    FailIfNegative(json, "CurrencyFromRewarded", c._currencyFromRewarded);
-    c._currencyFromLevelCompleteMin = json.Int("CurrencyFromLevelCompleteMin");
-    FailIfNegative(json, "CurrencyFromLevelCompleteMin", c._currencyFromLevelCompleteMin);
+    c._currencyFromRewarded = json.NonNegativeInt("CurrencyFromRewarded");
+    c._currencyFromLevelCompleteMin = json.NonNegativeInt("CurrencyFromLevelCompleteMin");
     c._currencyFromLevelCompleteMax = json.Int("CurrencyFromLevelCompleteMax");
     // The payout is drawn from min to max inclusive, an empty range has nothing to draw.
     if (c._currencyFromLevelCompleteMax < c._currencyFromLevelCompleteMin) {
@@ -101,12 +93,9 @@ std::unique_ptr<ScriptableGameConfig> ScriptableGameConfig::Load(const std::file
     if (c._ratePopupLevelInterval < 1) {
         json.Fail("RatePopupLevelInterval", "must be at least 1");
     }
-    c._adReward = json.Int("AdReward");
-    FailIfNegative(json, "AdReward", c._adReward);
-    c._baseThemeCost = json.Int("BaseThemeCost");
-    FailIfNegative(json, "BaseThemeCost", c._baseThemeCost);
-    c._themeCostIncrease = json.Int("ThemeCostIncrease");
-    FailIfNegative(json, "ThemeCostIncrease", c._themeCostIncrease);
+    c._adReward = json.NonNegativeInt("AdReward");
+    c._baseThemeCost = json.NonNegativeInt("BaseThemeCost");
+    c._themeCostIncrease = json.NonNegativeInt("ThemeCostIncrease");
     c._minLevelForSkip = json.Int("MinLevelForSkip");
     c._maxTutorialLevel = json.Int("MaxTutorialLevel");
     c._aBTest = json.NullableString("ABTest");

@@ -9,9 +9,9 @@
 
 #include <glm/vec2.hpp>
 
-#include "shell/config/ConfigError.hpp"
-#include "shell/config/IGameConfig.hpp"
+#include "model/config/IGameConfig.hpp"
 #include "shell/config/SearchableConfigAsset.hpp"
+#include "shell/json/ConfigError.hpp"
 
 // The game configuration asset, read from its JSON file. Its five remotely configurable values change
 // only through ActivateFetched, in memory: every run starts from the file's values.

@@ -1,6 +1,6 @@
 #include "shell/config/ScriptableSceneConfig.hpp"
 
-#include "shell/config/ConfigJson.hpp"
+#include "shell/json/ConfigJson.hpp"
 
 std::unique_ptr<ScriptableSceneConfig> ScriptableSceneConfig::Load(const std::filesystem::path& file) {
     const ConfigJson json = ConfigJson::ParseFile(file);

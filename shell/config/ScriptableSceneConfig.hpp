@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "shell/config/ConfigError.hpp"
-#include "shell/config/ISceneConfig.hpp"
+#include "model/config/ISceneConfig.hpp"
 #include "shell/config/SearchableConfigAsset.hpp"
+#include "shell/json/ConfigError.hpp"
 
 // The scene configuration asset, read from its JSON file.
 class ScriptableSceneConfig final : public SearchableConfigAsset, public ISceneConfig {

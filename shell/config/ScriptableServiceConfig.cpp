@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "shell/config/ConfigJson.hpp"
+#include "shell/json/ConfigJson.hpp"
 
 namespace {
 

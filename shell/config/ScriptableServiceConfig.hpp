@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "services/xpromo/XpromoEntry.hpp"
-#include "shell/config/AdjustLogLevel.hpp"
-#include "shell/config/BannerPosition.hpp"
-#include "shell/config/ConfigError.hpp"
-#include "shell/config/IServiceConfig.hpp"
+#include "model/config/AdjustLogLevel.hpp"
+#include "model/config/BannerPosition.hpp"
+#include "model/config/IServiceConfig.hpp"
+#include "model/config/XpromoEntry.hpp"
 #include "shell/config/SearchableConfigAsset.hpp"
+#include "shell/json/ConfigError.hpp"
 
 // The service configuration asset, read from its JSON file. Its values are credentials: neither the
 // loader nor its errors ever show one.

@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "shell/config/ConfigJson.hpp"
+#include "shell/json/ConfigJson.hpp"
 
 std::unique_ptr<ScriptableThemesConfig> ScriptableThemesConfig::Load(const std::filesystem::path& file,
                                                                      const std::filesystem::path& themesDir) {

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "shell/config/ConfigError.hpp"
+#include "shell/config/AssetThemeConfig.hpp"
 #include "shell/config/SearchableConfigAsset.hpp"
-#include "ui/theme/AssetThemeConfig.hpp"
+#include "shell/json/ConfigError.hpp"
 
 // The ordered list of themes, read from a list file that names each theme's file. It owns the themes
 // for the whole run; the App Theme entities and the current ThemeConfig point at them.

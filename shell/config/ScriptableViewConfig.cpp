@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "shell/config/ConfigJson.hpp"
+#include "shell/json/ConfigJson.hpp"
 
 namespace {
 
@@ -15,15 +15,6 @@ constexpr std::array<std::pair<std::string_view, SkinUnlockType>, 3> kUnlockType
     {"Level", SkinUnlockType::Level},
     {"Disabled", SkinUnlockType::Disabled},
 }};
-
-// Every duration and delay here feeds a tween or a wait; a negative one has no meaning.
-float Seconds(const ConfigJson& json, std::string_view field) {
-    const float value = json.Float(field);
-    if (value < 0.0f) {
-        json.Fail(field, "must not be negative");
-    }
-    return value;
-}
 
 // Keys as {"Time", "Value", "InTangent", "OutTangent"}, the four numbers of an editor curve key.
 engine::AnimationCurve Curve(const ConfigJson& json, std::string_view field) {
@@ -58,22 +49,22 @@ std::unique_ptr<ScriptableViewConfig> ScriptableViewConfig::Load(const std::file
     ScriptableViewConfig& c = *config;
 
     c._flyingMoneyCurveDistance = json.Float("FlyingMoneyCurveDistance");
-    c._flyingMoneyDuration = Seconds(json, "FlyingMoneyDuration");
-    c._flyingMoneyDelay = Seconds(json, "FlyingMoneyDelay");
+    c._flyingMoneyDuration = json.NonNegativeFloat("FlyingMoneyDuration");
+    c._flyingMoneyDelay = json.NonNegativeFloat("FlyingMoneyDelay");
     c._flyingMoneyParticles = json.Int("FlyingMoneyParticles");
     if (c._flyingMoneyParticles < 1) {
         json.Fail("FlyingMoneyParticles", "must be at least 1");
     }
     c._scaleBounce = json.Float("ScaleBounce");
-    c._scaleBounceDuration = Seconds(json, "ScaleBounceDuration");
-    c._glintDelay = Seconds(json, "GlintDelay");
-    c._glintDuration = Seconds(json, "GlintDuration");
+    c._scaleBounceDuration = json.NonNegativeFloat("ScaleBounceDuration");
+    c._glintDelay = json.NonNegativeFloat("GlintDelay");
+    c._glintDuration = json.NonNegativeFloat("GlintDuration");
     c._successEmojiJumpCurve = Curve(json, "SuccessEmojiJumpCurve");
-    c._successEmojiJumpDuration = Seconds(json, "SuccessEmojiJumpDuration");
+    c._successEmojiJumpDuration = json.NonNegativeFloat("SuccessEmojiJumpDuration");
     c._successEmojiJumpHeight = json.Float("SuccessEmojiJumpHeight");
-    c._successEmojiSqueezeInDuration = Seconds(json, "SuccessEmojiSqueezeInDuration");
-    c._successEmojiSqueezeOutDuration = Seconds(json, "SuccessEmojiSqueezeOutDuration");
-    c._successEmojiRotationDelay = Seconds(json, "SuccessEmojiRotationDelay");
+    c._successEmojiSqueezeInDuration = json.NonNegativeFloat("SuccessEmojiSqueezeInDuration");
+    c._successEmojiSqueezeOutDuration = json.NonNegativeFloat("SuccessEmojiSqueezeOutDuration");
+    c._successEmojiRotationDelay = json.NonNegativeFloat("SuccessEmojiRotationDelay");
     c._successEmojiJumpRotations = json.Floats("SuccessEmojiJumpRotations");
     c._successEmojiJumpRotationDurations = json.Floats("SuccessEmojiJumpRotationDurations");
     // The spin steps pair an angle with a duration; an unpaired entry would silently be dropped.
@@ -81,10 +72,10 @@ std::unique_ptr<ScriptableViewConfig> ScriptableViewConfig::Load(const std::file
         json.Fail("SuccessEmojiJumpRotationDurations",
                   "must have one entry per SuccessEmojiJumpRotations entry");
     }
-    c._failEmojiSqueezeInDuration = Seconds(json, "FailEmojiSqueezeInDuration");
-    c._failEmojiSqueezeOutDuration = Seconds(json, "FailEmojiSqueezeOutDuration");
-    c._winAnimationDuration = Seconds(json, "WinAnimationDuration");
-    c._failAnimationDuration = Seconds(json, "FailAnimationDuration");
+    c._failEmojiSqueezeInDuration = json.NonNegativeFloat("FailEmojiSqueezeInDuration");
+    c._failEmojiSqueezeOutDuration = json.NonNegativeFloat("FailEmojiSqueezeOutDuration");
+    c._winAnimationDuration = json.NonNegativeFloat("WinAnimationDuration");
+    c._failAnimationDuration = json.NonNegativeFloat("FailAnimationDuration");
 
     // Skin ids key the skin entities and the stored unlock lists, and the first skin is the default.
     std::set<std::string> ids;

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "engine/tween/AnimationCurve.hpp"
-#include "gameplay/skins/MarbleSkinData.hpp"
-#include "shell/config/ConfigError.hpp"
-#include "shell/config/IViewConfig.hpp"
+#include "model/config/IViewConfig.hpp"
+#include "model/game/MarbleSkinData.hpp"
 #include "shell/config/SearchableConfigAsset.hpp"
+#include "shell/json/ConfigError.hpp"
 
 // The view configuration asset, read from its JSON file.
 class ScriptableViewConfig final : public SearchableConfigAsset, public IViewConfig {

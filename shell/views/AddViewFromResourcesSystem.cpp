@@ -8,8 +8,8 @@
 #include "model/contexts/Contexts.hpp"
 #include "model/contexts/ContextsExtensions.hpp"
 #include "model/game/GameMatcher.hpp"
+#include "model/game/IView.hpp"
 #include "shell/assets/Assets.hpp"
-#include "shell/views/IView.hpp"
 
 namespace {
 engine::GameObject* ObjectOf(IView* view) {

@@ -4,7 +4,7 @@
 
 #include "engine/scene/Behaviour.hpp"
 #include "model/game/GameListeners.hpp"
-#include "shell/views/IView.hpp"
+#include "model/game/IView.hpp"
 
 // The base of every view: follows its entity and goes away with it, destroyed or back into the pool
 // of its asset name.

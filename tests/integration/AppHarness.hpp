@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/startup/Application.hpp"
 #include "engine/platform/FakePlatform.hpp"
 #include "engine/scene/ManualClock.hpp"
 #include "model/contexts/Contexts.hpp"
-#include "shell/startup/Application.hpp"
 
 // The real application, headless, on a manual clock and a scripted platform, stepped frame by frame.
 // Each harness starts from fresh process-wide state, so tests in one process do not see each other.

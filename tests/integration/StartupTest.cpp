@@ -11,13 +11,13 @@
 #include <thread>
 #include <vector>
 
+#include "app/startup/AppController.hpp"
 #include "engine/ecs/EcsException.hpp"
 #include "engine/prefs/SqlitePreferenceStore.hpp"
 #include "model/contexts/ContextsExtensions.hpp"
 #include "model/game/GameMatcher.hpp"
 #include "services/random/RandomService.hpp"
 #include "services/time/ITimeProvider.hpp"
-#include "shell/startup/AppController.hpp"
 #include "tests/integration/AppHarness.hpp"
 
 namespace {

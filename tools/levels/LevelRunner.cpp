@@ -4,17 +4,17 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/startup/Application.hpp"
 #include "engine/audio/AudioClips.hpp"
 #include "engine/platform/FakePlatform.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/ManualClock.hpp"
 #include "engine/scene/World.hpp"
 #include "gameplay/level/LevelTemplates.hpp"
+#include "model/config/IGameConfig.hpp"
 #include "model/contexts/Contexts.hpp"
 #include "model/game/GameMatcher.hpp"
-#include "shell/config/IGameConfig.hpp"
-#include "shell/startup/Application.hpp"
-#include "shell/views/IView.hpp"
+#include "model/game/IView.hpp"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ui/theme/IThemeConfig.hpp"
-#include "ui/theme/UiBackgroundStyle.hpp"
-#include "ui/theme/UiButtonStyle.hpp"
-#include "ui/theme/UiImageButtonStyle.hpp"
-#include "ui/theme/UiInGameButtonStyle.hpp"
-#include "ui/theme/UiLabelStyle.hpp"
-#include "ui/theme/UiThemeableImageStyle.hpp"
+#include "model/theme/IThemeConfig.hpp"
+#include "model/theme/UiBackgroundStyle.hpp"
+#include "model/theme/UiButtonStyle.hpp"
+#include "model/theme/UiImageButtonStyle.hpp"
+#include "model/theme/UiInGameButtonStyle.hpp"
+#include "model/theme/UiLabelStyle.hpp"
+#include "model/theme/UiThemeableImageStyle.hpp"
 
 // The record of a theme that each style value selects; what every themed widget's GetStyleContent
 // answers. A style is an authored integer, so a value outside its enumeration is possible: it selects

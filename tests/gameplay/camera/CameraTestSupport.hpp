@@ -12,7 +12,7 @@
 #include "model/config/ConfigEventSystems.hpp"
 #include "model/contexts/Contexts.hpp"
 #include "model/game/GameEventSystems.hpp"
-#include "ui/theme/AssetThemeConfig.hpp"
+#include "shell/config/AssetThemeConfig.hpp"
 
 // A world on a manual clock whose frames also advance the default tweens and deliver the Game and
 // Config events of fresh shared contexts, with both shipped themes at hand.

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "gameplay/level/LevelPoint.hpp"
+#include "gameplay/board/LevelPoint.hpp"
 #include "model/game/GameMatcher.hpp"
 #include "tests/gameplay/BoardFixture.hpp"
 

@@ -10,9 +10,9 @@
 
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/physics/SphereCollider.hpp"
-#include "gameplay/level/LevelPoint.hpp"
-#include "gameplay/level/LevelPointConnection.hpp"
-#include "gameplay/level/TrackAngles.hpp"
+#include "gameplay/board/LevelPoint.hpp"
+#include "gameplay/board/LevelPointConnection.hpp"
+#include "gameplay/board/TrackAngles.hpp"
 #include "gameplay/marbles/GoalView.hpp"
 #include "model/game/GameMatcher.hpp"
 #include "tests/gameplay/BoardFixture.hpp"

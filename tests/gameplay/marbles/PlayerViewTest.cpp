@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/LogLevel.hpp"
-#include "gameplay/skins/MarbleSkinData.hpp"
+#include "model/game/MarbleSkinData.hpp"
 #include "tests/gameplay/BoardFixture.hpp"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "gameplay/skins/MarbleSkinData.hpp"
+#include "model/game/MarbleSkinData.hpp"
 #include "tests/gameplay/skins/SkinTestSupport.hpp"
 
 namespace {

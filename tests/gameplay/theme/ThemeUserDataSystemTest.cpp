@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "model/contexts/Contexts.hpp"
+#include "shell/config/AssetThemeConfig.hpp"
 #include "tests/services/userdata/CountingPreferenceStore.hpp"
-#include "ui/theme/AssetThemeConfig.hpp"
 
 namespace {
 

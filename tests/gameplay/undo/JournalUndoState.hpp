@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "gameplay/undo/IUndoState.hpp"
 #include "model/game/GameContext.hpp"
+#include "model/gamestate/IUndoState.hpp"
 
 // Writes its name into a shared journal when applied. With a game context it also behaves like a
 // marble other than the player's coming to rest outside a goal: that loses the level once the

@@ -18,7 +18,7 @@ TEST(QueueOnMainThreadSystemTest, PublishesItsDispatcherAndRunsTheQueueInTheNext
     auto& queue = systems.Emplace<QueueOnMainThreadSystem>(contexts, std::this_thread::get_id());
     systems.Initialize();
     ASSERT_TRUE(contexts.app().hasMainThreadDispatcher());
-    MainThreadDispatcher* dispatcher = contexts.app().mainThreadDispatcher().Value;
+    IMainThreadDispatcher* dispatcher = contexts.app().mainThreadDispatcher().Value;
     EXPECT_EQ(dispatcher, &queue.dispatcher());
 
     std::vector<int> ran;

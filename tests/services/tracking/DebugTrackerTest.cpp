@@ -9,7 +9,7 @@
 
 #include "engine/log/CapturingAppender.hpp"
 #include "engine/log/LogRegistry.hpp"
-#include "services/xpromo/XpromoEntry.hpp"
+#include "model/config/XpromoEntry.hpp"
 
 namespace {
 

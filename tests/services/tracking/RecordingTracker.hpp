@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "model/config/XpromoEntry.hpp"
 #include "services/tracking/ITracker.hpp"
-#include "services/xpromo/XpromoEntry.hpp"
 
 // Writes "<name>.<call>(<arguments>)" into a journal shared by all trackers of a test, so the order
 // across trackers is visible.

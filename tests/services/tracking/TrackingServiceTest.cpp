@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "model/config/XpromoEntry.hpp"
 #include "model/contexts/Contexts.hpp"
 #include "services/tracking/DebugTracker.hpp"
-#include "services/xpromo/XpromoEntry.hpp"
 #include "tests/services/tracking/RecordingTracker.hpp"
 
 namespace {

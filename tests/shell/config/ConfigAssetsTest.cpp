@@ -12,7 +12,7 @@
 
 #include "engine/log/CapturingAppender.hpp"
 #include "engine/log/Logger.hpp"
-#include "shell/config/ConfigError.hpp"
+#include "shell/json/ConfigError.hpp"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/config/IGameConfig.hpp"
+#include "model/config/IGameConfig.hpp"
 
 // A game configuration for tests: every value is a public field, zero or empty unless a test sets it.
 class FakeGameConfig : public IGameConfig {

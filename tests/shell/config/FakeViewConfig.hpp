@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/tween/AnimationCurve.hpp"
-#include "gameplay/skins/MarbleSkinData.hpp"
-#include "shell/config/IViewConfig.hpp"
+#include "model/config/IViewConfig.hpp"
+#include "model/game/MarbleSkinData.hpp"
 
 // A view configuration for tests: every value is a public field, zero or empty unless a test sets it.
 class FakeViewConfig : public IViewConfig {

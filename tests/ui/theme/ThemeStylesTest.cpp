@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/theme/AssetThemeConfig.hpp"
+#include "shell/config/AssetThemeConfig.hpp"
 
 namespace {
 

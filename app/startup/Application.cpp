@@ -1,0 +1,210 @@
+#include "app/startup/Application.hpp"
+
+#include "app/startup/AppControllerBehaviour.hpp"
+#include "app/startup/AppSceneRoot.hpp"
+#include "app/startup/GameControllerBehaviour.hpp"
+#include "app/startup/GameSceneRoot.hpp"
+#include "app/startup/SplashScreenView.hpp"
+#include "engine/audio/AudioClips.hpp"
+#include "engine/audio/AudioDevice.hpp"
+#include "engine/canvas/Canvas.hpp"
+#include "engine/canvas/CanvasScaler.hpp"
+#include "engine/canvas/GraphicRaycaster.hpp"
+#include "engine/canvas/Image.hpp"
+#include "engine/canvas/Label.hpp"
+#include "engine/canvas/RectTransform.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/platform/IPlatform.hpp"
+#include "engine/platform/Platform.hpp"
+#include "engine/prefs/MemoryPreferenceStore.hpp"
+#include "engine/prefs/Preferences.hpp"
+#include "engine/prefs/SqlitePreferenceStore.hpp"
+#include "engine/scene/Camera.hpp"
+#include "engine/scene/Frame.hpp"
+#include "engine/scene/World.hpp"
+#include "engine/tween/TweenManager.hpp"
+#include "gameplay/camera/BackgroundView.hpp"
+#include "gameplay/camera/MainCameraView.hpp"
+#include "gameplay/level/LevelTemplates.hpp"
+#include "model/contexts/Contexts.hpp"
+#include "model/theme/IThemeConfig.hpp"
+#include "services/random/RandomService.hpp"
+#include "services/time/TimeService.hpp"
+#include "services/tracking/TrackingService.hpp"
+#include "shell/assets/Assets.hpp"
+#include "shell/assets/EngineWorld.hpp"
+#include "shell/views/EntityView.hpp"
+
+namespace {
+
+// A screen-space canvas that scales with the window from the configured reference resolution.
+void MakeScreenCanvas(engine::GameObject& object, const glm::vec2& referenceResolution, int sortingOrder) {
+    engine::RectTransform::Ensure(object);
+    object.AddComponent<engine::Canvas>().sortingOrder(sortingOrder);
+    auto& scaler = object.AddComponent<engine::CanvasScaler>();
+    scaler.uiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler.referenceResolution(referenceResolution);
+    scaler.matchWidthOrHeight(0.5f);
+    object.AddComponent<engine::GraphicRaycaster>();
+}
+
+engine::RectTransform& Stretch(engine::GameObject& object) {
+    auto& rect = engine::RectTransform::Ensure(object);
+    rect.anchorMin({0.0f, 0.0f});
+    rect.anchorMax({1.0f, 1.0f});
+    rect.offsetMin({0.0f, 0.0f});
+    rect.offsetMax({0.0f, 0.0f});
+    return rect;
+}
+
+// The splash: the theme's background with the game's name, until the main menu is ready.
+void BuildSplash(engine::GameObject& splash, const IThemeConfig& theme) {
+    Stretch(splash);
+    splash.AddComponent<engine::Image>().color(theme.Background().Color);
+    engine::GameObject& title = splash.CreateChild("Title");
+    auto& rect = engine::RectTransform::Ensure(title);
+    rect.anchorMin({0.0f, 0.5f});
+    rect.anchorMax({1.0f, 0.5f});
+    rect.sizeDelta({0.0f, 240.0f});
+    auto& label = title.AddComponent<engine::Label>();
+    label.text("Rollway");
+    label.font("DejaVuSans-Bold");
+    label.fontSize(150.0f);
+    label.alignment(engine::TextAnchor::MiddleCenter);
+    label.color(theme.SplashScreenLogoColor());
+}
+
+}  // namespace
+
+Application::Application(ApplicationOptions options, std::unique_ptr<engine::IPlatform> platform,
+                         engine::IClock* clock)
+    : _options(std::move(options)), _platform(std::move(platform)) {
+    if (_options.dataDir.empty()) {
+        engine::Preferences::Use(std::make_unique<engine::MemoryPreferenceStore>());
+    } else {
+        engine::Preferences::Use(std::make_unique<engine::SqlitePreferenceStore>(_options.dataDir));
+    }
+    _audio = engine::AudioDevice::Create(_options.headless ? engine::AudioDevice::Backend::Null
+                                                           : engine::AudioDevice::Backend::OpenAl);
+    _sounds = std::make_unique<engine::AudioClips>(_options.assetsDir / "sounds");
+    _appAudioSource = _audio->CreateSource("App");
+    _gameAudioSource = _audio->CreateSource("Game");
+    _world = std::make_unique<engine::World>();
+    EngineWorld::Use(_world.get());
+    engine::Platform::Use(_platform.get());
+    if (clock != nullptr) {
+        _frame = std::make_unique<engine::Frame>(*_world, *clock);
+        _frame->inputHook([this] {
+            engine::Input::Of(*_world).Poll();
+            _platform->RunPendingCallbacks();
+        });
+        _frame->tweenHook([this](float scaled, float unscaled) {
+            engine::TweenManager::Default().Update(scaled, unscaled);
+            _audio->Update(unscaled);
+        });
+    }
+}
+
+Application::~Application() {
+    // Views and systems refer to the contexts and to each other; end the scenes first, with their
+    // callbacks, while everything they point at still exists.
+    if (_world) {
+        _world->DestroyAll();
+    }
+    _frame.reset();
+    _world.reset();
+    EngineWorld::Use(nullptr);
+    engine::Platform::Use(nullptr);
+}
+
+Contexts& Application::contexts() const {
+    return Contexts::sharedInstance();
+}
+
+void Application::Boot() {
+    _configs = ConfigAssets::Load(_options.assetsDir);
+    LevelTemplates::RegisterAll(*_world, *_configs.GameConfig, _options.assetsDir / "levels",
+                                [this](const std::string& name) { return _sounds->Load(name); });
+    LevelTemplates::RegisterMarbleModels(*_world, _configs.ViewConfig->MarbleSkins());
+    RegisterScenes();
+    _world->scenes().LoadScene(kAppSceneIndex, engine::LoadSceneMode::Single);
+}
+
+void Application::ResetProcessState() {
+    Assets::Reset();
+    TrackingService::Instance.reset();
+    TimeService::Instance.reset();
+    RandomService::App.reset();
+    RandomService::View.reset();
+    RandomService::Game.reset();
+    Contexts::sharedInstance(std::make_unique<Contexts>());
+}
+
+void Application::Tick() {
+    if (_frame) {
+        _frame->Tick();
+    }
+}
+
+void Application::AfterFrame() {
+    _platform->RunPendingCallbacks();
+    _audio->Update(_world->time().unscaledDeltaTime());
+}
+
+void Application::Pause(bool paused) {
+    if (_frame) {
+        _frame->Pause(paused);
+    }
+}
+
+void Application::Quit() {
+    if (_frame) {
+        _frame->Quit();
+    }
+}
+
+void Application::RegisterScenes() {
+    _world->scenes().Register(kAppSceneIndex, "App", [this](engine::Scene& scene) {
+        // The controller and the canvas stay active for the whole run; the scene root hides itself.
+        const glm::vec2 reference = _configs.GameConfig->ReferenceResolution();
+        engine::GameObject& canvasObject = scene.CreateRoot("AppCanvas");
+        // Application screens and popups lie over the game's.
+        MakeScreenCanvas(canvasObject, reference, 10);
+        auto& canvas = canvasObject.AddComponent<EntityView>();
+        engine::GameObject& splash = canvasObject.CreateChild("SplashScreen");
+        BuildSplash(splash, *_configs.ThemesConfig->Themes().front());
+        splash.AddComponent<SplashScreenView>();
+        engine::GameObject& cameraObject = scene.CreateRoot("MainCamera");
+        cameraObject.AddComponent<engine::Camera>();
+        auto& mainCamera = cameraObject.AddComponent<MainCameraView>();
+        scene.CreateRoot("AppSceneRoot").AddComponent<AppSceneRoot>();
+
+        auto& controller = scene.CreateRoot("AppController").AddComponent<AppControllerBehaviour>();
+        controller.SceneConfig = _configs.SceneConfig.get();
+        controller.AppConfig = _configs.AppConfig.get();
+        controller.GameConfig = _configs.GameConfig.get();
+        controller.ViewConfig = _configs.ViewConfig.get();
+        controller.ThemesConfig = _configs.ThemesConfig.get();
+        controller.ServiceConfig = _configs.ServiceConfig.get();
+        controller.AppCanvas = &canvas;
+        controller.MainCamera = &mainCamera;
+        controller.AppAudioSource = _appAudioSource.get();
+        controller.GameAudioSource = _gameAudioSource.get();
+        if (_options.seed) {
+            int seed = *_options.seed;
+            controller.SeedSource = [seed] { return std::make_unique<RandomService>(seed); };
+        }
+    });
+    _world->scenes().Register(kGameSceneIndex, "Game", [this](engine::Scene& scene) {
+        engine::GameObject& root = scene.CreateRoot("GameSceneRoot");
+        auto& sceneRoot = root.AddComponent<GameSceneRoot>();
+        sceneRoot.StartsHidden = true;
+        engine::GameObject& canvasObject = root.CreateChild("GameCanvas");
+        MakeScreenCanvas(canvasObject, _configs.GameConfig->ReferenceResolution(), 0);
+        auto& canvas = canvasObject.AddComponent<EntityView>();
+        BackgroundView::Create(root);
+        // Kept outside the hidden root so that it is awake before the game starts.
+        auto& controller = scene.CreateRoot("GameController").AddComponent<GameControllerBehaviour>();
+        controller.GameCanvas = &canvas;
+    });
+}

@@ -1,0 +1,7 @@
+#include "gameplay/board/LevelPoint.hpp"
+
+#include "engine/scene/GameObject.hpp"
+
+void LevelPoint::Awake() {
+    gameObject().SetActive(false);
+}

@@ -1,7 +1,0 @@
-#include "gameplay/level/LevelPoint.hpp"
-
-#include "engine/scene/GameObject.hpp"
-
-void LevelPoint::Awake() {
-    gameObject().SetActive(false);
-}

@@ -1,9 +1,0 @@
-#include "shell/startup/SceneRootBehaviour.hpp"
-
-#include "engine/scene/GameObject.hpp"
-
-void SceneRootBehaviour::Awake() {
-    if (StartsHidden) {
-        gameObject().SetActive(false);
-    }
-}
