@@ -6,6 +6,7 @@
 #include "app/startup/GameServices.hpp"
 #include "model/contexts/Contexts.hpp"
 #include "model/theme/IThemeConfig.hpp"
+#include "services/consent/LocaleService.hpp"
 #include "services/random/RandomService.hpp"
 #include "services/time/ITimeProvider.hpp"
 #include "services/time/TimeService.hpp"
@@ -35,6 +36,8 @@ AppController::AppController(Contexts& contexts, ISceneConfig* sceneConfig, IApp
     canvas->AddView(appCanvas);
     contexts.audio().SetAppAudioSource(appAudioSource);
     contexts.audio().SetGameAudioSource(gameAudioSource);
+    LocaleService::Instance = std::make_unique<LocaleService>();
+    contexts.app().isUserAffectedByGdpr(LocaleService::Instance->DecideUserAffectedByGdpr());
 
     RandomService::App = std::make_unique<RandomService>(appSeed);
     RandomService::View = std::make_unique<RandomService>(viewSeed);

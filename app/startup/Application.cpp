@@ -16,6 +16,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/platform/IPlatform.hpp"
 #include "engine/platform/Platform.hpp"
+#include "engine/platform/PlatformJavaClasses.hpp"
 #include "engine/prefs/MemoryPreferenceStore.hpp"
 #include "engine/prefs/Preferences.hpp"
 #include "engine/prefs/SqlitePreferenceStore.hpp"
@@ -28,6 +29,7 @@
 #include "gameplay/level/LevelTemplates.hpp"
 #include "model/contexts/Contexts.hpp"
 #include "model/theme/IThemeConfig.hpp"
+#include "services/consent/LocaleService.hpp"
 #include "services/random/RandomService.hpp"
 #include "services/time/TimeService.hpp"
 #include "services/tracking/TrackingService.hpp"
@@ -92,6 +94,8 @@ Application::Application(ApplicationOptions options, std::unique_ptr<engine::IPl
     _world = std::make_unique<engine::World>();
     EngineWorld::Use(_world.get());
     engine::Platform::Use(_platform.get());
+    // The game asks the device through the Java bridge (the locale plug-in, the vibrator).
+    engine::PlatformJavaClasses::Register(engine::JavaRegistry::Global(), _platform);
     if (clock != nullptr) {
         _frame = std::make_unique<engine::Frame>(*_world, *clock);
         _frame->inputHook([this] {
@@ -114,6 +118,7 @@ Application::~Application() {
     _frame.reset();
     _world.reset();
     EngineWorld::Use(nullptr);
+    engine::PlatformJavaClasses::Unregister(engine::JavaRegistry::Global());
     engine::Platform::Use(nullptr);
 }
 
@@ -133,6 +138,7 @@ void Application::Boot() {
 void Application::ResetProcessState() {
     Assets::Reset();
     TrackingService::Instance.reset();
+    LocaleService::Instance.reset();
     TimeService::Instance.reset();
     RandomService::App.reset();
     RandomService::View.reset();

@@ -21,6 +21,10 @@ std::chrono::system_clock::time_point EngineTimeProvider::UtcNow() const {
     return _time.utcNow();
 }
 
+double EngineTimeProvider::RealtimeSinceStartup() const {
+    return _time.realtimeSinceStartup();
+}
+
 float EngineTimeProvider::DeltaTime() const {
     return _time.deltaTime();
 }

@@ -14,6 +14,7 @@ public:
 
     std::chrono::system_clock::time_point Now() const override;
     std::chrono::system_clock::time_point UtcNow() const override;
+    double RealtimeSinceStartup() const override;
     float DeltaTime() const override;
     float FixedDeltaTime() const override;
     float TimeScale() const override;

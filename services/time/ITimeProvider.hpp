@@ -10,6 +10,8 @@ public:
     // Local wall-clock time.
     virtual std::chrono::system_clock::time_point Now() const = 0;
     virtual std::chrono::system_clock::time_point UtcNow() const = 0;
+    // Monotonic seconds since start: for durations, which a change of the wall clock must not bend.
+    virtual double RealtimeSinceStartup() const = 0;
     // Scaled seconds of the last frame.
     virtual float DeltaTime() const = 0;
     // Seconds of one physics step.

@@ -24,6 +24,7 @@ public:
 
     TimePoint Now() const { return _timeProvider->Now(); }
     TimePoint UtcNow() const { return _timeProvider->UtcNow(); }
+    double RealtimeSinceStartup() const { return _timeProvider->RealtimeSinceStartup(); }
     float DeltaTime() const { return _timeProvider->DeltaTime(); }
     float FixedDeltaTime() const { return _timeProvider->FixedDeltaTime(); }
     float TimeScale() const { return _timeProvider->TimeScale(); }

@@ -53,7 +53,9 @@ void ConfigJson::Fail(std::string_view field, std::string_view problem) const {
     throw ConfigError(_file + ": field '" + Path(field) + "' " + std::string(problem));
 }
 
-int ConfigJson::Int(std::string_view field) const { return AsInt(Get(field), Path(field)); }
+int ConfigJson::Int(std::string_view field) const {
+    return AsInt(Get(field), Path(field));
+}
 
 int ConfigJson::NonNegativeInt(std::string_view field) const {
     const int value = Int(field);
@@ -73,7 +75,9 @@ std::int64_t ConfigJson::Int64(std::string_view field) const {
     return value.get<std::int64_t>();
 }
 
-float ConfigJson::Float(std::string_view field) const { return AsFloat(Get(field), Path(field)); }
+float ConfigJson::Float(std::string_view field) const {
+    return AsFloat(Get(field), Path(field));
+}
 
 float ConfigJson::NonNegativeFloat(std::string_view field, std::string_view problem) const {
     const float value = Float(field);
@@ -91,7 +95,9 @@ bool ConfigJson::Bool(std::string_view field) const {
     return value.get<bool>();
 }
 
-std::string ConfigJson::String(std::string_view field) const { return AsString(Get(field), Path(field)); }
+std::string ConfigJson::String(std::string_view field) const {
+    return AsString(Get(field), Path(field));
+}
 
 std::optional<std::string> ConfigJson::NullableString(std::string_view field) const {
     const nlohmann::json& value = Get(field);
@@ -179,8 +185,8 @@ bool ConfigJson::IsAssetName(std::string_view name) {
         return false;
     }
     for (char c : name) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                        c == '-';
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                        c == '_' || c == '-';
         if (!ok) {
             return false;
         }

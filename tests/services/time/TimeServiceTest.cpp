@@ -6,26 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/services/time/FakeTimeProvider.hpp"
+
 namespace {
 
 using namespace std::chrono_literals;
 using TimePoint = std::chrono::system_clock::time_point;
-
-class FakeTimeProvider : public ITimeProvider {
-public:
-    TimePoint Now() const override { return now; }
-    TimePoint UtcNow() const override { return utcNow; }
-    float DeltaTime() const override { return deltaTime; }
-    float FixedDeltaTime() const override { return fixedDeltaTime; }
-    float TimeScale() const override { return timeScale; }
-    void TimeScale(float value) override { timeScale = value; }
-
-    TimePoint now{};
-    TimePoint utcNow{};
-    float deltaTime = 0.0f;
-    float fixedDeltaTime = 0.0f;
-    float timeScale = 1.0f;
-};
 
 struct SpanCase {
     const char* name;
