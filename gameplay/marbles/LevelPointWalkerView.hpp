@@ -102,7 +102,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    // Points where more tracks meet than this make the candidate list grow once.
+    // Points where more tracks meet than this make the heading list grow once.
     static constexpr std::size_t TypicalConnections = 8;
 
     // The junction choice for heading over the connections of the current start point, as an index
