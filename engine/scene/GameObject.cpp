@@ -33,13 +33,7 @@ void GameObject::SetActive(bool value) {
     if (_destroying) {
         return;
     }
-    std::vector<ObjectRef<Behaviour>> changed;
-    PropagateActive(changed);
-    for (const auto& ref : changed) {
-        if (Behaviour* behaviour = ref.get()) {
-            _world.UpdateLifecycle(*behaviour);
-        }
-    }
+    RefreshActive();
 }
 
 GameObject& GameObject::CreateChild(std::string name) {
@@ -90,13 +84,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (_destroying) {
         return;
     }
-    std::vector<ObjectRef<Behaviour>> changed;
-    PropagateActive(changed);
-    for (const auto& ref : changed) {
-        if (Behaviour* behaviour = ref.get()) {
-            _world.UpdateLifecycle(*behaviour);
-        }
-    }
+    RefreshActive();
 }
 
 int GameObject::siblingIndex() const {
@@ -173,6 +161,17 @@ void GameObject::Attach(std::unique_ptr<Behaviour> component) {
 
 std::vector<std::unique_ptr<GameObject>>& GameObject::Siblings() {
     return _parent != nullptr ? _parent->_children : _scene->_roots;
+}
+
+void GameObject::RefreshActive() {
+    std::vector<ObjectRef<Behaviour>> changed;
+    PropagateActive(changed);
+    // Weak references: a lifecycle callback may destroy a behaviour collected after its own.
+    for (const auto& ref : changed) {
+        if (Behaviour* behaviour = ref.get()) {
+            _world.UpdateLifecycle(*behaviour);
+        }
+    }
 }
 
 void GameObject::PropagateActive(std::vector<ObjectRef<Behaviour>>& changed) {

@@ -162,6 +162,8 @@ private:
     // Recomputes the cached hierarchy flag below this object and collects the behaviours of objects whose
     // flag changed, in hierarchy order.
     void PropagateActive(std::vector<ObjectRef<Behaviour>>& changed);
+    // PropagateActive from here, then brings every changed behaviour's lifecycle up to date.
+    void RefreshActive();
     void AssignScene(Scene& scene);
 
     World& _world;

@@ -1,16 +1,9 @@
 #include "gameplay/authoring/Grid.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
-namespace {
-
-int RoundHalfEven(float value) {
-    return static_cast<int>(std::nearbyint(value));
-}
-
-}  // namespace
+#include "model/contexts/FloatExtensions.hpp"
 
 int Grid::TotalPositions() const {
     return Size.x * Size.y * Size.z;
@@ -37,14 +30,14 @@ glm::ivec3 Grid::IndexToPosition(int index) const {
 int Grid::PositionToConnectionIndex(const glm::vec3& midpoint) const {
     int column = 0;
     float row = midpoint.y;
-    if (RoundHalfEven(2.0f * midpoint.y) % 2 != 0) {
+    if (FloatExtensions::RoundToInt(2.0f * midpoint.y) % 2 != 0) {
         // Vertical connections follow the row's horizontal ones.
-        column = RoundHalfEven(midpoint.x + static_cast<float>(Size.x) - 1.0f);
+        column = FloatExtensions::RoundToInt(midpoint.x + static_cast<float>(Size.x) - 1.0f);
         row = midpoint.y - 0.5f;
     } else {
-        column = RoundHalfEven(midpoint.x - 0.5f);
+        column = FloatExtensions::RoundToInt(midpoint.x - 0.5f);
     }
-    return column + RoundHalfEven(row) * (2 * Size.x - 1);
+    return column + FloatExtensions::RoundToInt(row) * (2 * Size.x - 1);
 }
 
 glm::vec3 Grid::ConnectionIndexToPosition(int index) const {

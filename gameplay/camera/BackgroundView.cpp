@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <vector>
 
 #include <glm/vec2.hpp>
-#include <glm/vec3.hpp>
 
 #include "engine/log/Logger.hpp"
 #include "engine/render/Mesh.hpp"
+#include "engine/render/MeshBuilder.hpp"
 #include "engine/render/MeshFilter.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -40,29 +39,17 @@ std::shared_ptr<engine::Mesh> BackgroundView::BuildFrame(const RectInt& bounds, 
     std::sort(xs.begin(), xs.end());
     std::sort(ys.begin(), ys.end());
 
-    std::vector<glm::vec3> vertices;
-    std::vector<int> triangles;
-    vertices.reserve(QuadCount * 4);
-    triangles.reserve(QuadCount * 6);
+    engine::MeshBuilder builder;
+    builder.Reserve(QuadCount);
     for (std::size_t i = 1; i <= 3; ++i) {
         for (std::size_t j = 0; j <= 2; ++j) {
             if (i == 2 && j == 1) {
                 continue;  // the board
             }
-            const int s = static_cast<int>(vertices.size());
-            vertices.emplace_back(xs[j], ys[i - 1], 0.0f);
-            vertices.emplace_back(xs[j + 1], ys[i - 1], 0.0f);
-            vertices.emplace_back(xs[j], ys[i], 0.0f);
-            vertices.emplace_back(xs[j + 1], ys[i], 0.0f);
-            triangles.insert(triangles.end(), {s, s + 2, s + 1, s + 1, s + 2, s + 3});
+            builder.AddQuad(xs[j], ys[i - 1], xs[j + 1], ys[i], 0.0f, color);
         }
     }
-    auto mesh = std::make_shared<engine::Mesh>("BackgroundFrame");
-    mesh->colors(std::vector<engine::Color>(vertices.size(), color));
-    mesh->vertices(std::move(vertices));
-    mesh->triangles(std::move(triangles));
-    mesh->RecalculateNormals();
-    return mesh;
+    return builder.Build("BackgroundFrame");
 }
 
 void BackgroundView::Awake() {

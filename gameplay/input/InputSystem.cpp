@@ -6,35 +6,23 @@
 
 #include "engine/input/Input.hpp"
 #include "engine/log/Logger.hpp"
+#include "gameplay/board/TrackAngles.hpp"
 #include "model/config/IGameConfig.hpp"
 #include "model/contexts/Contexts.hpp"
+#include "model/contexts/FloatExtensions.hpp"
 #include "shell/assets/EngineWorld.hpp"
 
 namespace {
 
-constexpr float RadiansToDegrees = 57.29578f;
-
-// Halves go to the even neighbour, so the exact diagonals 45, 135, 225 and 315 give 0, 180, 180 and 360.
-float RoundHalfToEven(float value) {
-    const float floor = std::floor(value);
-    const float fraction = value - floor;
-    if (fraction > 0.5f) {
-        return floor + 1.0f;
-    }
-    if (fraction < 0.5f) {
-        return floor;
-    }
-    return std::fmod(floor, 2.0f) == 0.0f ? floor : floor + 1.0f;
-}
-
-// Degrees counter-clockwise from +x rounded to 0, 90, 180, 270 or 360. Kept in float throughout: an exact
-// diagonal drag then lands on exactly 45.0 (in double it would come out a hair above and round up).
+// Degrees counter-clockwise from +x rounded to 0, 90, 180, 270 or 360; halves go to the even neighbour,
+// so the exact diagonals 45, 135, 225 and 315 give 0, 180, 180 and 360. Kept in float throughout: an
+// exact diagonal drag then lands on exactly 45.0 (in double it would come out a hair above and round up).
 float SwipeHeading(const glm::vec3& drag) {
-    float angle = std::fmod(std::atan2(drag.y, drag.x) * RadiansToDegrees, 360.0f);
+    float angle = std::fmod(TrackAngles::Heading(drag), 360.0f);
     while (angle < 0.0f) {
         angle += 360.0f;
     }
-    return RoundHalfToEven(angle / 90.0f) * 90.0f;
+    return static_cast<float>(FloatExtensions::RoundToInt(angle / 90.0f) * 90);
 }
 
 }  // namespace

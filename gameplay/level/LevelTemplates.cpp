@@ -1,7 +1,5 @@
 #include "gameplay/level/LevelTemplates.hpp"
 
-#include <cmath>
-#include <numbers>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -13,11 +11,9 @@
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/physics/SphereCollider.hpp"
 #include "engine/render/Material.hpp"
-#include "engine/render/Mesh.hpp"
 #include "engine/render/MeshFilter.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "engine/render/Sprites.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/spline/Spline.hpp"
@@ -26,11 +22,13 @@
 #include "gameplay/board/LevelPointConnection.hpp"
 #include "gameplay/camera/RingEffect.hpp"
 #include "gameplay/level/BlockView.hpp"
+#include "gameplay/level/BoardMeshes.hpp"
 #include "gameplay/level/LevelView.hpp"
 #include "gameplay/levelfile/LevelFileReader.hpp"
 #include "gameplay/levelfile/ValidateLevel.hpp"
 #include "gameplay/marbles/GoalView.hpp"
 #include "gameplay/marbles/LevelPointWalkerView.hpp"
+#include "gameplay/marbles/MarbleShadow.hpp"
 #include "gameplay/marbles/PlayerView.hpp"
 #include "model/config/IGameConfig.hpp"
 #include "model/game/MarbleSkinData.hpp"
@@ -40,10 +38,6 @@ namespace {
 engine::Logger& Log() {
     return engine::Logger::Get("LevelTemplates");
 }
-
-// The shadow lies on the board, down and to the right of the ball; in the marble's own (scaled) units.
-const glm::vec3 ShadowPosition{0.15f, -0.25f, -LevelPointWalkerView::TrackZ / 0.4f};
-constexpr float ShadowAlpha = 0.3f;
 
 glm::vec3 OnBoard(const glm::vec2& p, float z = 0.0f) {
     return {p.x, p.y, z};
@@ -61,113 +55,6 @@ glm::vec2 PointOrOrigin(const LevelFile& level, int index, const std::string& wh
     Log().Error(level.name + ": " + what + " is on point " + std::to_string(index) +
                 ", which does not exist; placed at the origin");
     return glm::vec2(0.0f);
-}
-
-// A ball of diameter 1, for marbles without a skin model.
-std::shared_ptr<engine::Mesh> MakeBallMesh() {
-    constexpr int Segments = 16;
-    constexpr int Rings = 10;
-    std::vector<glm::vec3> vertices;
-    for (int ring = 0; ring <= Rings; ++ring) {
-        const float polar = std::numbers::pi_v<float> * static_cast<float>(ring) / Rings;
-        for (int segment = 0; segment <= Segments; ++segment) {
-            const float azimuth = 2.0f * std::numbers::pi_v<float> * static_cast<float>(segment) / Segments;
-            vertices.emplace_back(0.5f * std::sin(polar) * std::cos(azimuth),
-                                  0.5f * std::sin(polar) * std::sin(azimuth), 0.5f * std::cos(polar));
-        }
-    }
-    std::vector<int> triangles;
-    for (int ring = 0; ring < Rings; ++ring) {
-        for (int segment = 0; segment < Segments; ++segment) {
-            const int a = ring * (Segments + 1) + segment;
-            const int b = a + Segments + 1;
-            triangles.insert(triangles.end(), {a, b, a + 1, a + 1, b, b + 1});
-        }
-    }
-    auto mesh = std::make_shared<engine::Mesh>("Marble");
-    mesh->vertices(std::move(vertices));
-    mesh->triangles(std::move(triangles));
-    mesh->RecalculateNormals();
-    return mesh;
-}
-
-const std::shared_ptr<engine::Mesh>& BallMesh() {
-    static const std::shared_ptr<engine::Mesh> mesh = MakeBallMesh();
-    return mesh;
-}
-
-// A quad from (x0, y0) to (x1, y1) at depth z, in one colour, appended to a mesh being built.
-void AddQuad(std::vector<glm::vec3>& vertices, std::vector<engine::Color>& colors,
-             std::vector<int>& triangles, float x0, float y0, float x1, float y1, float z,
-             const engine::Color& color) {
-    const int first = static_cast<int>(vertices.size());
-    for (const glm::vec3& corner :
-         {glm::vec3(x0, y0, z), glm::vec3(x1, y0, z), glm::vec3(x0, y1, z), glm::vec3(x1, y1, z)}) {
-        vertices.push_back(corner);
-        colors.push_back(color);
-    }
-    for (int offset : {0, 2, 1, 1, 2, 3}) {
-        triangles.push_back(first + offset);
-    }
-}
-
-// One tile of one board unit per connection mask, with the groove of the track running from the
-// centre to every connected side (bits: 1 right, 2 up, 4 left, 8 down), so that the player sees
-// where marbles can roll.
-const std::vector<std::shared_ptr<engine::Mesh>>& BlockMeshes() {
-    static const std::vector<std::shared_ptr<engine::Mesh>> meshes = [] {
-        constexpr float Half = 0.5f;
-        constexpr float Groove = 0.12f;
-        // In front of the tile, so the groove is drawn over it.
-        constexpr float GrooveZ = -0.002f;
-        const engine::Color tile = engine::Color::White();
-        const engine::Color groove(0.80f, 0.82f, 0.88f, 1.0f);
-        std::vector<std::shared_ptr<engine::Mesh>> made;
-        for (int mask = 0; mask < LevelFile::BlockMeshCount; ++mask) {
-            std::vector<glm::vec3> vertices;
-            std::vector<engine::Color> colors;
-            std::vector<int> triangles;
-            AddQuad(vertices, colors, triangles, -Half, -Half, Half, Half, 0.0f, tile);
-            if (mask != 0) {
-                AddQuad(vertices, colors, triangles, -Groove, -Groove, Groove, Groove, GrooveZ, groove);
-            }
-            if ((mask & 1) != 0)
-                AddQuad(vertices, colors, triangles, Groove, -Groove, Half, Groove, GrooveZ, groove);
-            if ((mask & 2) != 0)
-                AddQuad(vertices, colors, triangles, -Groove, Groove, Groove, Half, GrooveZ, groove);
-            if ((mask & 4) != 0)
-                AddQuad(vertices, colors, triangles, -Half, -Groove, -Groove, Groove, GrooveZ, groove);
-            if ((mask & 8) != 0)
-                AddQuad(vertices, colors, triangles, -Groove, -Half, Groove, -Groove, GrooveZ, groove);
-            auto mesh = std::make_shared<engine::Mesh>("Block" + std::to_string(mask));
-            mesh->vertices(std::move(vertices));
-            mesh->colors(std::move(colors));
-            mesh->triangles(std::move(triangles));
-            mesh->RecalculateNormals();
-            made.push_back(std::move(mesh));
-        }
-        return made;
-    }();
-    return meshes;
-}
-
-// The hole of a goal, a dark disc a little wider than a marble, on the board.
-const std::shared_ptr<const engine::Sprite>& HoleSprite() {
-    static const std::shared_ptr<const engine::Sprite> sprite = engine::Sprites::Circle(100.0f);
-    return sprite;
-}
-constexpr float HoleDiameter = 0.52f;
-const engine::Color HoleColor(0.28f, 0.30f, 0.38f, 1.0f);
-
-const std::shared_ptr<engine::Material>& BlockMaterial() {
-    static const auto material =
-        std::make_shared<engine::Material>("Block", engine::Color(0.93f, 0.93f, 0.95f, 1.0f));
-    return material;
-}
-
-const std::shared_ptr<const engine::Sprite>& ShadowSprite() {
-    static const std::shared_ptr<const engine::Sprite> sprite = engine::Sprites::Circle(100.0f);
-    return sprite;
 }
 
 // Position and handles of a connection's curve: the authored cubic chain, or the straight line.
@@ -203,17 +90,17 @@ LevelPointWalkerView& BuildMarble(engine::GameObject& parent, const std::string&
 
     // The model: the ball that spins. The player's skin model replaces it.
     engine::GameObject& model = object.CreateChild("Model");
-    model.AddComponent<engine::MeshFilter>().sharedMesh(BallMesh());
+    model.AddComponent<engine::MeshFilter>().sharedMesh(BoardMeshes::Ball());
     auto& renderer = model.AddComponent<engine::MeshRenderer>();
     renderer.sharedMaterial(std::make_shared<engine::Material>(
         name, engine::Color(marble.color.r, marble.color.g, marble.color.b, marble.color.a)));
     renderer.sortTriangles(true);
 
     engine::GameObject& shadowObject = object.CreateChild("Shadow");
-    shadowObject.transform().localPosition(ShadowPosition);
+    shadowObject.transform().localPosition(MarbleShadow::Position);
     auto& shadow = shadowObject.AddComponent<engine::SpriteRenderer>();
-    shadow.sprite(ShadowSprite());
-    shadow.color(engine::Color(0.0f, 0.0f, 0.0f, ShadowAlpha));
+    shadow.sprite(BoardMeshes::Disc());
+    shadow.color(engine::Color(0.0f, 0.0f, 0.0f, MarbleShadow::Alpha));
 
     // The collider and body go first so that the view finds them when it wakes.
     auto& collider = object.AddComponent<engine::SphereCollider>();
@@ -243,10 +130,10 @@ void BuildGoal(engine::GameObject& parent, int index, const LevelFile::Goal& goa
     object.transform().localPosition(OnBoard(at));
     engine::GameObject& hole = object.CreateChild("Hole");
     hole.transform().localPosition({0.0f, 0.0f, -0.004f});
-    hole.transform().localScale(glm::vec3(HoleDiameter));
+    hole.transform().localScale(glm::vec3(BoardMeshes::HoleDiameter));
     auto& holeRenderer = hole.AddComponent<engine::SpriteRenderer>();
-    holeRenderer.sprite(HoleSprite());
-    holeRenderer.color(HoleColor);
+    holeRenderer.sprite(BoardMeshes::Disc());
+    holeRenderer.color(BoardMeshes::HoleColor);
     auto& collider = object.AddComponent<engine::SphereCollider>();
     collider.isTrigger(true);
     collider.radius(goal.radius);
@@ -315,9 +202,9 @@ LevelView& LevelTemplates::Build(engine::GameObject& root, const LevelFile& leve
             glm::vec3(static_cast<float>(block.cell.x), static_cast<float>(block.cell.y), 0.0f));
         auto& filter = object.AddComponent<engine::MeshFilter>();
         auto& renderer = object.AddComponent<engine::MeshRenderer>();
-        renderer.sharedMaterial(BlockMaterial());
+        renderer.sharedMaterial(BoardMeshes::BlockMaterial());
         auto& blockView = object.AddComponent<BlockView>();
-        blockView.Meshes = BlockMeshes();
+        blockView.Meshes = BoardMeshes::Blocks();
         blockView.MeshFilter = &filter;
         blockView.MeshRenderer = &renderer;
         blockView.MeshIndex = block.meshIndex;
@@ -385,7 +272,7 @@ void LevelTemplates::RegisterMarbleModels(engine::World& world, const std::vecto
         engine::Color color = skin.PlayerColor;
         world.templates().Register(
             skin.PlayerMarble, [color, name = skin.PlayerMarble](engine::GameObject& root) {
-                root.AddComponent<engine::MeshFilter>().sharedMesh(BallMesh());
+                root.AddComponent<engine::MeshFilter>().sharedMesh(BoardMeshes::Ball());
                 auto& renderer = root.AddComponent<engine::MeshRenderer>();
                 renderer.sharedMaterial(std::make_shared<engine::Material>(name, color));
                 renderer.sortTriangles(true);

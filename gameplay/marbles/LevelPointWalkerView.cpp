@@ -1,11 +1,10 @@
 #include "gameplay/marbles/LevelPointWalkerView.hpp"
 
-#include <algorithm>
 #include <cmath>
-#include <utility>
+#include <limits>
+#include <optional>
 
 #include <glm/geometric.hpp>
-#include <glm/gtc/quaternion.hpp>
 
 #include "engine/ecs/EntityLink.hpp"
 #include "engine/log/Logger.hpp"
@@ -14,19 +13,17 @@
 #include "engine/render/Material.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "engine/scene/Rotation.hpp"
-#include "engine/scene/Space.hpp"
 #include "engine/scene/World.hpp"
-#include "engine/tween/ColorTweens.hpp"
-#include "engine/tween/Ease.hpp"
-#include "engine/tween/TransformTweens.hpp"
 #include "engine/tween/TweenManager.hpp"
 #include "gameplay/board/ILevelPoints.hpp"
+#include "gameplay/board/JunctionChoice.hpp"
 #include "gameplay/board/LevelPoint.hpp"
 #include "gameplay/board/LevelPointConnection.hpp"
-#include "gameplay/board/TrackAngles.hpp"
+#include "gameplay/board/RestDecision.hpp"
+#include "gameplay/board/StrikeOutcome.hpp"
 #include "gameplay/marbles/GoalView.hpp"
 #include "gameplay/marbles/LevelPointWalkerUndoState.hpp"
+#include "gameplay/marbles/MarbleAnimations.hpp"
 #include "model/contexts/Contexts.hpp"
 #include "model/contexts/ContextsExtensions.hpp"
 #include "model/game/GameMatcher.hpp"
@@ -48,11 +45,6 @@ constexpr float LightKickOffShare = 0.3f;
 // The decelerating marble aims just past the end of its connection, so that it surely arrives.
 constexpr float StopOvershoot = 0.01f;
 
-constexpr float WiggleDuration = 0.2f;
-constexpr float WiggleStrength = 0.03f;
-constexpr int WiggleVibrato = 30;
-constexpr float WiggleRandomness = 90.0f;
-
 constexpr float GoalSoundVolume = 0.4f;
 constexpr float GoalSoundPitch = 0.95f;
 constexpr float GoalSoundPitchRange = 0.1f;
@@ -60,23 +52,19 @@ constexpr float GoalEffectDelay = 0.15f;
 constexpr float SinkSpinSpeed = 720.0f;
 constexpr float SinkMinDuration = 0.3f;
 constexpr float SinkMaxDuration = 0.4f;
-constexpr float SinkRadius = 0.05f;
-constexpr float SinkPunch = -0.03f;
-constexpr float SinkPunchDuration = 0.2f;
-constexpr float FallIntoGoalDuration = 0.2f;
 
+// Marbles taken back together set off one after the other.
 constexpr float UndoStagger = 0.05f;
-constexpr float UndoLiftDuration = 0.3f;
-constexpr float UndoLiftZ = -1.0f;
-constexpr float UndoSecondsPerUnit = 0.3f;
-constexpr float UndoShadowAlpha = 0.15f;
-constexpr float ShadowAlpha = 0.3f;
-const glm::vec3 UndoShadowOffset{-0.4f, -0.6f, 0.0f};
+
+StrikeOutcome::Marble StateOf(const GameEntity* entity, bool decelerating, bool kickedOff,
+                              bool kickedOffLightly) {
+    return {entity != nullptr && entity->isMoving(), decelerating, kickedOff, kickedOffLightly};
+}
 
 }  // namespace
 
 LevelPointWalkerView::LevelPointWalkerView() {
-    _possibleConnections.reserve(TypicalConnections);
+    _startAngles.reserve(TypicalConnections);
 }
 
 void LevelPointWalkerView::Awake() {
@@ -128,14 +116,13 @@ void LevelPointWalkerView::OnChangeAngle(GameEntity* entity, float value) {
             input->AddHintDirection(direction);
         }
         if (!ok) {
-            _wiggleTween = engine::TweenShakePosition(transform(), WiggleDuration, glm::vec3(WiggleStrength),
-                                                      WiggleVibrato, WiggleRandomness, true);
+            _wiggleTween = MarbleAnimations::Wiggle(transform());
         }
     }
     entity->isHitFromOtherMarble(false);
 }
 
-bool LevelPointWalkerView::TryGetDirection(float angle, HintDirection& direction) const {
+bool LevelPointWalkerView::TryGetDirection(float angle, HintDirection& direction) {
     if (angle > 359.0f || angle < 1.0f) {
         direction = HintDirection::Right;
     } else if (angle > 89.0f && angle < 91.0f) {
@@ -151,60 +138,40 @@ bool LevelPointWalkerView::TryGetDirection(float angle, HintDirection& direction
 }
 
 bool LevelPointWalkerView::SetNextConnection() {
-    _possibleConnections.clear();
     GameEntity* entity = LinkedEntity();
-    if (entity != nullptr && _currentStartPoint != nullptr) {
-        const float angle = entity->angle().Value;
-        for (LevelPointConnection* connection : _currentStartPoint->Connections) {
-            if (connection == nullptr) {
-                continue;
-            }
-            const float distance =
-                std::abs(TrackAngles::DeltaAngle(connection->GetStartAngle(_currentStartPoint), angle));
-            if (distance < MaxTurn) {
-                AddCandidate(distance, *connection);
-            }
-        }
-    }
-    if (_possibleConnections.empty()) {
+    const std::optional<std::size_t> chosen =
+        entity != nullptr ? ChooseConnection(entity->angle().Value) : std::nullopt;
+    if (!chosen) {
         Stop(false);
         return false;
     }
-    const auto nearest = std::min_element(_possibleConnections.begin(), _possibleConnections.end(),
-                                          [](const auto& a, const auto& b) { return a.first < b.first; });
-    _currentConnection = nearest->second;
+    _currentConnection = _currentStartPoint->Connections[*chosen];
     _currentEndPoint = _currentConnection->GetOther(_currentStartPoint);
     _moveDirection = _currentConnection->GetMoveDirection(_currentStartPoint);
-    _currentLocalDistance = _moveDirection < 0.0f ? _currentConnection->Length() : 0.0f;
+    _currentLocalDistance = JunctionChoice::StartDistance(_moveDirection, _currentConnection->Length());
     return true;
 }
 
-void LevelPointWalkerView::AddCandidate(float distance, LevelPointConnection& connection) {
-    for (auto& candidate : _possibleConnections) {
-        if (candidate.first == distance) {
-            candidate.second = &connection;
-            return;
-        }
-    }
-    _possibleConnections.emplace_back(distance, &connection);
+bool LevelPointWalkerView::CanSetNextConnection(float angle) {
+    return ChooseConnection(angle).has_value();
 }
 
-bool LevelPointWalkerView::CanSetNextConnection(float angle) const {
+std::optional<std::size_t> LevelPointWalkerView::ChooseConnection(float heading) {
     if (_currentStartPoint == nullptr) {
-        return false;
+        return std::nullopt;
     }
-    for (LevelPointConnection* connection : _currentStartPoint->Connections) {
-        if (connection != nullptr && std::abs(TrackAngles::DeltaAngle(
-                                         connection->GetStartAngle(_currentStartPoint), angle)) < MaxTurn) {
-            return true;
-        }
+    _startAngles.clear();
+    for (const LevelPointConnection* connection : _currentStartPoint->Connections) {
+        // A missing connection leaves at no heading, which fits none.
+        _startAngles.push_back(connection != nullptr ? connection->GetStartAngle(_currentStartPoint)
+                                                     : std::numeric_limits<float>::quiet_NaN());
     }
-    return false;
+    return JunctionChoice::Choose(heading, _startAngles);
 }
 
 void LevelPointWalkerView::Stop(bool isUndo) {
     GameEntity* entity = LinkedEntity();
-    if (entity == nullptr || (!entity->isMoving() && !isUndo)) {
+    if (entity == nullptr || !RestDecision::Stops(entity->isMoving(), isUndo)) {
         return;
     }
     _stopTween.Kill(true);
@@ -221,10 +188,10 @@ void LevelPointWalkerView::ComeToRest(bool checkLostMarble) {
         return;
     }
     GameContext& game = contexts()->game();
-    GameEntity* player = game.controlledByPlayerEntity();
-    // A marble left outside a goal after the player's marble sank can never be sunk any more.
-    if (checkLostMarble && !entity->isUndoing() && !entity->isControlledByPlayer() && !ReachedGoal &&
-        player != nullptr && player->isReachedGoal()) {
+    const GameEntity* player = game.controlledByPlayerEntity();
+    const RestDecision::Resting resting{entity->isControlledByPlayer(), ReachedGoal,
+                                        !checkLostMarble || entity->isUndoing()};
+    if (RestDecision::LosesLevel(resting, player != nullptr && player->isReachedGoal())) {
         game.isLevelFailed(true);
     }
     entity->isMoving(false);
@@ -295,37 +262,37 @@ void LevelPointWalkerView::MoveOnConnection() {
 }
 
 void LevelPointWalkerView::SwitchConnectionIfNeeded() {
-    const float length = _currentConnection->Length();
-    if (_currentLocalDistance >= 0.0f && _currentLocalDistance <= length) {
-        return;
+    const RestDecision::AtEnd end = RestDecision::AtDistance(
+        _currentLocalDistance, _currentConnection->Length(), _stopRequested, ReachedGoal);
+    switch (end.arrival) {
+        case RestDecision::Arrival::OnConnection:
+            return;
+        case RestDecision::Arrival::Stop:
+            _stopRequested = false;
+            Stop(false);
+            return;
+        case RestDecision::Arrival::Sink:
+            _currentStartPoint = _currentEndPoint;
+            Stop(false);
+            AnimateSinkInGoal();
+            return;
+        case RestDecision::Arrival::PassPoint:
+            _currentStartPoint = _currentEndPoint;
+            if (!SetNextConnection()) {
+                return;
+            }
+            // The overshoot carries on, so that junctions do not slow the marble down.
+            _currentLocalDistance =
+                JunctionChoice::StartDistance(_moveDirection, _currentConnection->Length(), end.overshoot);
+            MoveOnConnection();
+            return;
     }
-    if (_stopRequested) {
-        _stopRequested = false;
-        Stop(false);
-        return;
-    }
-    // Carried onto the next connection, so that junctions do not slow the marble down.
-    const float overshoot =
-        _currentLocalDistance < 0.0f ? -_currentLocalDistance : _currentLocalDistance - length;
-    _currentStartPoint = _currentEndPoint;
-    if (ReachedGoal) {
-        Stop(false);
-        AnimateSinkInGoal();
-        return;
-    }
-    if (!SetNextConnection()) {
-        return;
-    }
-    _currentLocalDistance = _moveDirection > 0.0f ? overshoot : _currentConnection->Length() - overshoot;
-    MoveOnConnection();
 }
 
 void LevelPointWalkerView::LateUpdate() {
     const glm::vec3 position = transform().position();
-    const glm::vec3 axis = glm::cross(glm::vec3(0.0f, 0.0f, -1.0f), position - _lastPosition);
-    const float rolled = glm::length(axis);
-    if (RotateTransform != nullptr && rolled > 0.0f) {
-        RotateTransform->Rotate(axis / rolled, rolled * RotationSpeed, engine::Space::World);
+    if (RotateTransform != nullptr) {
+        MarbleAnimations::Spin(*RotateTransform, position - _lastPosition, RotationSpeed);
     }
     _lastPosition = position;
 }
@@ -346,21 +313,27 @@ void LevelPointWalkerView::OnTriggerEnter(engine::Collider& other) {
         // Only marbles and goals belong on the marbles' layer; anything else there is not part of the board.
         return;
     }
-    if (!_isKickedOff) {
-        if (_stopRequested) {
+    const StrikeOutcome::Touched touched{goal != nullptr, goal != nullptr && goal->IsActive(),
+                                         otherEntity != nullptr && otherEntity->isMoving()};
+    const StrikeOutcome::Contact contact =
+        StrikeOutcome::OnContact(StateOf(entity, _stopRequested, _isKickedOff, _isKickedOffLightly), touched);
+    switch (contact.action) {
+        case StrikeOutcome::Action::None:
+            break;
+        case StrikeOutcome::Action::KickOffTrack:
             KickOffTrack();
-        } else if (goal != nullptr) {
+            break;
+        case StrikeOutcome::Action::EnterGoal:
             EnterGoal(*goal);
-        } else if (!entity->isMoving()) {
+            break;
+        case StrikeOutcome::Action::GotHit:
             GotHit(other);
-        } else if (!otherEntity->isMoving()) {
+            break;
+        case StrikeOutcome::Action::HitOther:
             HitOther(other);
-        } else {
-            KickOffTrack();
-        }
+            break;
     }
-    // Also right after a knock-off by this very contact: a marble thrown onto a free goal falls in.
-    if (_isKickedOff && goal != nullptr && goal->IsActive()) {
+    if (contact.fallsIntoGoal) {
         PullIntoGoal(*goal);
     }
 }
@@ -379,11 +352,9 @@ void LevelPointWalkerView::PullIntoGoal(GoalView& goal) {
     if (_rigidbody != nullptr) {
         _rigidbody->isKinematic(true);
     }
-    const glm::vec3 target = goal.transform().position();
     _sinkInGoalTween.Kill();
-    _sinkInGoalTween = engine::TweenMove(transform(), glm::vec3(target.x, target.y, transform().position().z),
-                                         FallIntoGoalDuration)
-                           .OnComplete([this] { AnimateSinkInGoal(); });
+    _sinkInGoalTween = MarbleAnimations::FallIntoGoal(transform(), goal.transform().position(),
+                                                      [this] { AnimateSinkInGoal(); });
 }
 
 void LevelPointWalkerView::GotHit(engine::Collider& other) {
@@ -393,22 +364,28 @@ void LevelPointWalkerView::GotHit(engine::Collider& other) {
     if (entity == nullptr || strikerEntity == nullptr) {
         return;
     }
-    if (striker->_isKickedOff) {
-        SetOffTrackMode();
-        return;
-    }
     const float heading = strikerEntity->angle().Value;
-    if (CanSetNextConnection(heading)) {
-        entity->ReplaceChangeAngle(heading);
-        entity->ReplaceSpeed(strikerEntity->speed().Value);
-        entity->isHitFromOtherMarble(true);
-        return;
+    const StrikeOutcome::Marble strikerState =
+        StateOf(strikerEntity, striker->_stopRequested, striker->_isKickedOff, striker->_isKickedOffLightly);
+    // A striker off the track decides without asking the track.
+    const bool fits = !striker->_isKickedOff && CanSetNextConnection(heading);
+    switch (StrikeOutcome::OnStruck(strikerState, fits)) {
+        case StrikeOutcome::Struck::SetOffTrack:
+            SetOffTrackMode();
+            return;
+        case StrikeOutcome::Struck::RollOn:
+            entity->ReplaceChangeAngle(heading);
+            entity->ReplaceSpeed(strikerEntity->speed().Value);
+            entity->isHitFromOtherMarble(true);
+            return;
+        case StrikeOutcome::Struck::KickOffLightly:
+            KickOffTrack();
+            if (_rigidbody != nullptr) {
+                _rigidbody->velocity(striker->FixedStepVelocity() * LightKickOffShare);
+            }
+            _isKickedOffLightly = true;
+            return;
     }
-    KickOffTrack();
-    if (_rigidbody != nullptr) {
-        _rigidbody->velocity(striker->FixedStepVelocity() * LightKickOffShare);
-    }
-    _isKickedOffLightly = true;
 }
 
 void LevelPointWalkerView::HitOther(engine::Collider& other) {
@@ -416,16 +393,16 @@ void LevelPointWalkerView::HitOther(engine::Collider& other) {
     if (struck == nullptr) {
         return;
     }
-    if (!struck->_isKickedOff || struck->_isKickedOffLightly) {
+    const StrikeOutcome::Marble struckState = StateOf(struck->LinkedEntity(), struck->_stopRequested,
+                                                      struck->_isKickedOff, struck->_isKickedOffLightly);
+    if (StrikeOutcome::OnStriking(struckState) == StrikeOutcome::Striker::Decelerate) {
         _stopRequested = true;
         _stopTween.Kill();
         const float length = _currentConnection != nullptr ? _currentConnection->Length() : 0.0f;
         const float target = _moveDirection > 0.0f ? length + StopOvershoot : -StopOvershoot;
-        _stopTween = engine::TweenManager::Default()
-                         .Value(_currentLocalDistance, target, StopDuration,
-                                [this](float distance) { _currentLocalDistance = distance; })
-                         .SetEase(engine::Ease::OutExpo)
-                         .SetLink(gameObject());
+        _stopTween =
+            MarbleAnimations::Decelerate(transform(), _currentLocalDistance, target, StopDuration,
+                                         [this](float distance) { _currentLocalDistance = distance; });
     } else {
         SetOffTrackMode();
     }
@@ -477,38 +454,16 @@ void LevelPointWalkerView::AnimateSinkInGoal() {
                               GoalEffectDelay, [this] { PlayEffectOfGoal(); }, true)
                           .SetLink(gameObject());
 
-    const float zDistance = transform().localScale().x;
     _sinkInGoalTween.Kill();
-    const glm::vec3 startPosition = transform().position();
     const float angularSpeed = random == nullptr || random->Bool(0.5f) ? SinkSpinSpeed : -SinkSpinSpeed;
     const float duration = random != nullptr ? random->Float(SinkMinDuration, SinkMaxDuration)
                                              : (SinkMinDuration + SinkMaxDuration) / 2;
-    engine::TweenManager& tweens = engine::TweenManager::Default();
-    // Spirals in from a small radius while it sinks by its own size into the board.
-    engine::TweenHandle spiral =
-        tweens
-            .Value(0.0f, 1.0f, duration,
-                   [this, startPosition, angularSpeed, zDistance](float t) {
-                       const glm::quat turn =
-                           engine::Rotation::AngleAxis(angularSpeed * t, glm::vec3(0, 0, 1));
-                       transform().position(startPosition +
-                                            turn * glm::vec3(1, 0, 0) * ((t - 1.0f) * SinkRadius) +
-                                            glm::vec3(0, 0, 1) * (zDistance * t));
-                   })
-            .SetEase(engine::Ease::Linear)
-            .SetLink(gameObject());
-    engine::TweenHandle punch = engine::TweenPunchPosition(transform(), glm::vec3(0.0f, 0.0f, SinkPunch),
-                                                           SinkPunchDuration, 10, 1.0f);
-    engine::SequenceHandle sink = tweens.Sequence();
-    sink.Append(spiral).Append(punch);
-    sink.SetLink(gameObject());
-    sink.OnComplete([this] {
+    _sinkInGoalTween = MarbleAnimations::SinkInGoal(transform(), angularSpeed, duration, [this] {
         if (GameEntity* sunk = LinkedEntity()) {
             sunk->isReachedGoal(true);
             sunk->isBlockLeveCompleteDetection(false);
         }
     });
-    _sinkInGoalTween = sink;
 }
 
 void LevelPointWalkerView::PlayEffectOfGoal() {
@@ -590,36 +545,11 @@ void LevelPointWalkerView::Undo(const glm::vec3& position, bool isActive, bool r
     const glm::vec3 landing = transform().position();
     SetPosition(start);
 
-    engine::TweenManager& tweens = engine::TweenManager::Default();
     const int undoing = contexts()->game().GetGroup(GameMatcher::Undoing()).count();
-    engine::SequenceHandle sequence = tweens.Sequence();
-    sequence.AppendInterval(static_cast<float>(undoing) * UndoStagger);
-    // Lift towards the camera while the shadow fades and falls behind.
-    if (RotateTransform != nullptr) {
-        sequence.Append(engine::TweenMoveZ(*RotateTransform, UndoLiftZ, UndoLiftDuration));
-    } else {
-        sequence.AppendInterval(UndoLiftDuration);
-    }
-    if (Shadow != nullptr) {
-        sequence.Join(engine::TweenFade(*Shadow, UndoShadowAlpha, UndoLiftDuration));
-        sequence.Join(engine::TweenLocalMove(Shadow->transform(), _initialShadowPosition + UndoShadowOffset,
-                                             UndoLiftDuration));
-    }
-    sequence.Append(engine::TweenMove(transform(), landing, distance * UndoSecondsPerUnit));
-    // Drop back onto the track.
-    if (RotateTransform != nullptr) {
-        sequence.Append(engine::TweenLocalMoveZ(*RotateTransform, 0.0f, UndoLiftDuration)
-                            .SetEase(engine::Ease::OutBounce));
-    } else {
-        sequence.AppendInterval(UndoLiftDuration);
-    }
-    if (Shadow != nullptr) {
-        sequence.Join(engine::TweenFade(*Shadow, ShadowAlpha, UndoLiftDuration));
-        sequence.Join(engine::TweenLocalMove(Shadow->transform(), _initialShadowPosition, UndoLiftDuration)
-                          .SetEase(engine::Ease::OutBounce));
-    }
-    sequence.SetLink(gameObject());
-    sequence.OnComplete([this, isActive, reachedGoal] {
+    const MarbleAnimations::UndoFlight flight{
+        RotateTransform, Shadow,   _initialShadowPosition,
+        landing,         distance, static_cast<float>(undoing) * UndoStagger};
+    _undoTween = MarbleAnimations::Undo(transform(), flight, [this, isActive, reachedGoal] {
         if (isActive) {
             Activate();
         } else {
@@ -631,7 +561,6 @@ void LevelPointWalkerView::Undo(const glm::vec3& position, bool isActive, bool r
             undone->isUndoing(false);
         }
     });
-    _undoTween = sequence;
 }
 
 void LevelPointWalkerView::KillTweens() {

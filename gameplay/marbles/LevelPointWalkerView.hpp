@@ -1,7 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
-#include <utility>
+#include <optional>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -37,8 +38,6 @@ class LevelPointWalkerView : public EntityView, public IChangeAngleListener {
 public:
     // A marble rolls this far in front of the board plane.
     static constexpr float TrackZ = -0.18f;
-    // Connections leaving within this many degrees of a heading (strictly) fit it.
-    static constexpr float MaxTurn = 45.0f;
 
     // Authored.
     float StopDuration = 0.3f;
@@ -62,7 +61,8 @@ public:
 
     // Chooses the connection for the entity's Angle at the current start point; stops when none fits.
     bool SetNextConnection();
-    bool CanSetNextConnection(float angle) const;
+    // Whether a connection of the current start point fits angle; chooses nothing.
+    bool CanSetNextConnection(float angle);
     void Stop(bool isUndo);
     void SetIdle();
     void SetPosition(const glm::vec3& position);
@@ -70,7 +70,7 @@ public:
     void Deactivate();
     bool IsActive() const;
     // The swipe direction of a heading (0 or 360 Right, 90 Up, 180 Left, 270 Down); false for others.
-    bool TryGetDirection(float angle, HintDirection& direction) const;
+    static bool TryGetDirection(float angle, HintDirection& direction);
 
     // Contacts.
     void EnterGoal(GoalView& goal);
@@ -88,8 +88,6 @@ public:
     LevelPoint* currentStartPoint() const { return _currentStartPoint; }
     LevelPoint* currentEndPoint() const { return _currentEndPoint; }
     LevelPointConnection* currentConnection() const { return _currentConnection; }
-    float currentLocalDistance() const { return _currentLocalDistance; }
-    float moveDirection() const { return _moveDirection; }
     bool isStopRequested() const { return _stopRequested; }
     bool isKickedOff() const { return _isKickedOff; }
     bool isKickedOffLightly() const { return _isKickedOffLightly; }
@@ -104,10 +102,12 @@ protected:
     void OnDestroy() override;
 
 private:
-    // Points where more tracks meet than this make the candidate list grow once.
+    // Points where more tracks meet than this make the heading list grow once.
     static constexpr std::size_t TypicalConnections = 8;
 
-    void AddCandidate(float distance, LevelPointConnection& connection);
+    // The junction choice for heading over the connections of the current start point, as an index
+    // into its Connections.
+    std::optional<std::size_t> ChooseConnection(float heading);
     void MoveOnConnection();
     void SwitchConnectionIfNeeded();
     // Brings the marble to rest; checkLostMarble off while undoing, which must never fail the level.
@@ -135,9 +135,9 @@ private:
     engine::TweenHandle _goalEffectCall;
     glm::vec3 _lastFixedPosition{0.0f};
     glm::vec3 _2ndlastFixedPosition{0.0f};
-    // Candidates of one choice by angular distance from the heading; a later connection at the same
-    // distance replaces an earlier one. Cleared for each choice and reused, so choosing does not allocate.
-    std::vector<std::pair<float, LevelPointConnection*>> _possibleConnections;
+    // The leaving headings of the current start point's connections, in its order, for one choice.
+    // Cleared for each choice and reused, so choosing does not allocate.
+    std::vector<float> _startAngles;
     LevelPoint* _currentStartPoint = nullptr;
     LevelPoint* _currentEndPoint = nullptr;
     LevelPointConnection* _currentConnection = nullptr;

@@ -4,14 +4,7 @@
 #include <cmath>
 #include <limits>
 
-namespace {
-
-// nearbyint in the default rounding mode rounds halves to even.
-int RoundHalfToEven(float value) {
-    return static_cast<int>(std::nearbyint(value));
-}
-
-}  // namespace
+#include "model/contexts/FloatExtensions.hpp"
 
 glm::vec3 Vector3Extensions::Abs(glm::vec3 v) {
     return {std::abs(v.x), std::abs(v.y), std::abs(v.z)};
@@ -22,11 +15,12 @@ float Vector3Extensions::Max(glm::vec3 v) {
 }
 
 glm::ivec2 Vector3Extensions::RoundToVector2Int(glm::vec3 v) {
-    return {RoundHalfToEven(v.x), RoundHalfToEven(v.y)};
+    return {FloatExtensions::RoundToInt(v.x), FloatExtensions::RoundToInt(v.y)};
 }
 
 glm::ivec3 Vector3Extensions::RoundToVector3Int(glm::vec3 v) {
-    return {RoundHalfToEven(v.x), RoundHalfToEven(v.y), RoundHalfToEven(v.z)};
+    return {FloatExtensions::RoundToInt(v.x), FloatExtensions::RoundToInt(v.y),
+            FloatExtensions::RoundToInt(v.z)};
 }
 
 glm::vec3 Vector3Extensions::GetCenter(std::span<const glm::vec3> positions) {

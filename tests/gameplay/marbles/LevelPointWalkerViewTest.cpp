@@ -6,6 +6,7 @@
 #include <numbers>
 #include <optional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/Rigidbody.hpp"
@@ -35,61 +36,41 @@ LevelFile Hub(const std::vector<float>& spokes) {
     return builder.Build();
 }
 
-struct ChoiceCase {
-    const char* name;
-    std::vector<float> spokes;
-    float heading;
-    int chosen;  // index into spokes; -1 for none
-    std::optional<HintDirection> hint;
-};
-
-void PrintTo(const ChoiceCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class JunctionChoiceTest : public ::testing::TestWithParam<ChoiceCase> {};
-
-TEST_P(JunctionChoiceTest, TakesTheNearestConnectionStrictlyWithin45Degrees) {
-    const ChoiceCase& c = GetParam();
+// The choice itself is tabled on the rule alone; this is the whole board around it.
+TEST(LevelPointWalkerViewTest, ASwipeTakesTheNearestFittingConnectionAndReportsItsDirection) {
     Board board;
-    LevelView& level = board.Load(Hub(c.spokes));
-    board.Swipe(c.heading);
+    LevelView& level = board.Load(Hub({0, 80, 135}));
+    board.Swipe(90);
     board.Step();
 
     LevelPointWalkerView& player = board.player();
     const auto inputs = board.ValidInputs();
     ASSERT_EQ(inputs.size(), 1u);
-    EXPECT_EQ(inputs[0]->validInput().Value, c.chosen >= 0);
-    EXPECT_EQ(inputs[0]->hasHintDirection(), c.hint.has_value());
-    if (c.hint && inputs[0]->hasHintDirection()) {
-        EXPECT_EQ(inputs[0]->hintDirection().Value, *c.hint);
-    }
-    if (c.chosen < 0) {
-        EXPECT_EQ(player.currentConnection(), nullptr);
-        EXPECT_FALSE(Board::EntityOf(player).isMoving());
-        EXPECT_EQ(player.currentStartPoint(), level.LevelPoints[0]);
-    } else {
-        ASSERT_NE(player.currentConnection(), nullptr);
-        EXPECT_EQ(player.currentEndPoint(), level.LevelPoints.at(static_cast<std::size_t>(c.chosen) + 1));
-        EXPECT_TRUE(Board::EntityOf(player).isMoving());
-        // A swipe does not block the level decision; only struck marbles do.
-        EXPECT_FALSE(Board::EntityOf(player).isBlockLeveCompleteDetection());
-    }
+    EXPECT_TRUE(inputs[0]->validInput().Value);
+    ASSERT_TRUE(inputs[0]->hasHintDirection());
+    EXPECT_EQ(inputs[0]->hintDirection().Value, HintDirection::Up);
+    ASSERT_NE(player.currentConnection(), nullptr);
+    EXPECT_EQ(player.currentEndPoint(), level.LevelPoints.at(2));
+    EXPECT_TRUE(Board::EntityOf(player).isMoving());
+    // A swipe does not block the level decision; only struck marbles do.
+    EXPECT_FALSE(Board::EntityOf(player).isBlockLeveCompleteDetection());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Headings, JunctionChoiceTest,
-    ::testing::Values(ChoiceCase{"NearestOfThree", {0, 80, 135}, 90, 1, HintDirection::Up},
-                      ChoiceCase{"NoneCloserThan45", {0, 80, 135}, 180, -1, HintDirection::Left},
-                      ChoiceCase{"Exactly45IsNotTaken", {90}, 45, -1, std::nullopt},
-                      ChoiceCase{"Just Inside45IsTaken", {90}, 45.1f, 0, std::nullopt},
-                      ChoiceCase{"FullTurnActsLikeZero", {0, 180}, 360, 0, HintDirection::Right},
-                      ChoiceCase{"Down", {0, 270}, 270, 1, HintDirection::Down}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        std::erase(name, ' ');
-        return name;
-    });
+TEST(LevelPointWalkerViewTest, ASwipeHeadingNamesItsDirectionOnlyNearTheFourAxes) {
+    const std::vector<std::pair<float, std::optional<HintDirection>>> cases{
+        {0.0f, HintDirection::Right},   {0.9f, HintDirection::Right}, {359.5f, HintDirection::Right},
+        {360.0f, HintDirection::Right}, {90.0f, HintDirection::Up},   {180.0f, HintDirection::Left},
+        {270.0f, HintDirection::Down},  {45.0f, std::nullopt},        {45.1f, std::nullopt},
+        {91.0f, std::nullopt},          {269.0f, std::nullopt}};
+    for (const auto& [heading, expected] : cases) {
+        SCOPED_TRACE(heading);
+        HintDirection direction = HintDirection::None;
+        EXPECT_EQ(LevelPointWalkerView::TryGetDirection(heading, direction), expected.has_value());
+        if (expected) {
+            EXPECT_EQ(direction, *expected);
+        }
+    }
+}
 
 TEST(LevelPointWalkerViewTest, OfTwoConnectionsLeavingEquallyCloseTheLaterOneIsTaken) {
     Board board;
