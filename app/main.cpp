@@ -1,7 +1,9 @@
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -9,14 +11,44 @@
 
 #include "app/CommandLine.hpp"
 #include "app/DataDirectory.hpp"
+#include "app/DataFolderLock.hpp"
+#include "engine/log/LogRegistry.hpp"
+#include "engine/log/StartupLogBuffer.hpp"
+#include "engine/platform/AssetsLocation.hpp"
 #include "engine/platform/DesktopPlatform.hpp"
 #include "engine/window/DesktopLoop.hpp"
+#include "services/logging/LogLineFormatter.hpp"
 #include "shell/config/ConfigError.hpp"
 #include "shell/startup/Application.hpp"
 
 namespace {
 
+std::optional<std::filesystem::path> AssetsFolder(const CommandLine& line) {
+    if (!line.assetsDir.empty()) {
+        if (!engine::AssetsLocation::HoldsAssets(line.assetsDir)) {
+            std::cerr << "rollway: --assets " << line.assetsDir
+                      << " holds no game assets (config/GameConfig.json is missing)\n";
+            return std::nullopt;
+        }
+        return std::filesystem::path(line.assetsDir);
+    }
+    const std::filesystem::path executable = engine::AssetsLocation::RunningExecutable();
+    if (std::optional<std::filesystem::path> found = engine::AssetsLocation::Find(executable)) {
+        return found;
+    }
+    std::cerr << "rollway: cannot find the game's assets; looked in";
+    for (const std::filesystem::path& candidate : engine::AssetsLocation::Candidates(executable)) {
+        std::cerr << " " << candidate;
+    }
+    std::cerr << "\n";
+    return std::nullopt;
+}
+
 int Run(const CommandLine& line) {
+    const std::optional<std::filesystem::path> assets = AssetsFolder(line);
+    if (!assets) {
+        return 1;
+    }
     std::filesystem::path dataDir =
         line.dataDir.empty() ? DefaultDataDirectory() : std::filesystem::path(line.dataDir);
     std::error_code error;
@@ -25,12 +57,23 @@ int Run(const CommandLine& line) {
         std::cerr << "rollway: cannot use the data folder " << dataDir << ": " << error.message() << "\n";
         return 1;
     }
+    // Two programs writing one store would each overwrite the other's progress.
+    const DataFolderLock lock(dataDir);
+    if (lock.outcome() == DataFolderLock::Outcome::InUse) {
+        std::cerr << "rollway: the data folder " << dataDir << " is in use by another Rollway\n";
+        return 1;
+    }
+    if (lock.outcome() == DataFolderLock::Outcome::Unavailable) {
+        std::cerr << "rollway: " << lock.reason()
+                  << "; another Rollway on the same folder would go unnoticed\n";
+    }
+
     engine::DesktopPlatform::Options platformOptions;
     platformOptions.countryOverride = line.country;
     platformOptions.languageOverride = line.language;
 
     ApplicationOptions options;
-    options.assetsDir = ROLLWAY_ASSETS_DIR;
+    options.assetsDir = *assets;
     options.dataDir = dataDir;
     options.headless = line.headless;
     Application app(options, std::make_unique<engine::DesktopPlatform>(platformOptions));
@@ -61,6 +104,13 @@ int Run(const CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The game's logging starts with its application systems; what goes wrong before that (a store
+    // moved aside, a level refused, an override ignored) must still reach the terminal.
+    engine::LogRegistry::Global().HoldUntilFirstAppender(
+        std::make_shared<engine::StartupLogBuffer>(std::make_shared<LogLineFormatter>()));
+    // Under a file-size limit a write must fail (the store then keeps the change), not end the game.
+    std::signal(SIGXFSZ, SIG_IGN);
+
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto line = ParseCommandLine(args, error);
