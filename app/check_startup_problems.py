@@ -7,6 +7,7 @@ program and expects an exit status and a line of stderr that contains every give
 
 import select
 import shutil
+import sqlite3
 import subprocess
 import sys
 import tempfile
@@ -33,6 +34,19 @@ def broken_level(program, work):
     return run(program, ["--assets", str(work / "assets")], work / "data")
 
 
+def foreign_lock(program, work):
+    (work / "data").mkdir()
+    other = sqlite3.connect(work / "data" / "preferences.db", isolation_level=None)
+    other.execute("PRAGMA journal_mode=WAL")
+    other.execute("CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, i INTEGER, s TEXT)")
+    other.execute("BEGIN IMMEDIATE")
+    try:
+        return run(program, [], work / "data")
+    finally:
+        other.execute("ROLLBACK")
+        other.close()
+
+
 def second_instance(program, work):
     data = work / "data"
     first = subprocess.Popen([program, "--headless", "--data-dir", str(data)], stderr=subprocess.PIPE, text=True)
@@ -52,29 +66,32 @@ def second_instance(program, work):
 
 
 CASES = [
-    # name, how to run it, exit status, pieces of one stderr line
-    ("garbage preferences.db", garbage_store, 0, ["[ERROR] SqlitePreferenceStore:", "is unusable", "moved it to"]),
+    # name, how to run it, exit status, for each line that must be on stderr the pieces it contains
+    ("garbage preferences.db", garbage_store, 0, [["[ERROR] SqlitePreferenceStore:", "is unusable", "moved it to"]]),
     ("three-letter country", lambda p, w: run(p, ["--country", "DEU"], w / "data"), 2,
-     ["--country needs a two-letter country code, not 'DEU'"]),
+     [["--country needs a two-letter country code, not 'DEU'"]]),
     ("unknown language", lambda p, w: run(p, ["--language", "Klingon"], w / "data"), 0,
-     ["[WARN]", 'Ignoring language override "Klingon"']),
-    ("broken level", broken_level, 0, ["[ERROR]", "level3"]),
-    ("second program on the folder", second_instance, 1, ["is in use by another Rollway"]),
+     [["[WARN]", 'Ignoring language override "Klingon"']]),
+    ("broken level", broken_level, 0, [["[ERROR]", "level3"]]),
+    ("second program on the folder", second_instance, 1, [["is in use by another Rollway"]]),
+    ("another program locks the store", foreign_lock, 0,
+     [["[WARN]", "is locked by another program"], ["[ERROR]", "could not be saved"]]),
     ("screenshot of a headless run", lambda p, w: run(p, ["--screenshot", str(w / "shot.png")], w / "data"), 2,
-     ["--screenshot needs a window"]),
+     [["--screenshot needs a window"]]),
 ]
 
 
 def main() -> int:
     program = sys.argv[1]
     failed = 0
-    for name, action, status, pieces in CASES:
+    for name, action, status, expected in CASES:
         with tempfile.TemporaryDirectory() as folder:
             result = action(program, Path(folder))
         lines = result.stderr.splitlines()
-        if result.returncode != status or not any(all(piece in line for piece in pieces) for line in lines):
+        missing = [pieces for pieces in expected if not any(all(piece in line for piece in pieces) for line in lines)]
+        if result.returncode != status or missing:
             failed += 1
-            print(f"{name}: exit {result.returncode} (expected {status}); no stderr line with {pieces}:\n"
+            print(f"{name}: exit {result.returncode} (expected {status}); no stderr line with {missing}:\n"
                   f"{result.stderr}")
     print(f"{len(CASES) - failed} passed, {failed} failed")
     return 1 if failed else 0

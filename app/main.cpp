@@ -16,6 +16,7 @@
 #include "engine/log/StartupLogBuffer.hpp"
 #include "engine/platform/AssetsLocation.hpp"
 #include "engine/platform/DesktopPlatform.hpp"
+#include "engine/prefs/Preferences.hpp"
 #include "engine/window/DesktopLoop.hpp"
 #include "services/logging/LogLineFormatter.hpp"
 #include "shell/config/ConfigError.hpp"
@@ -101,13 +102,18 @@ int Run(const CommandLine& line) {
     return loop->Run();
 }
 
+// The game's logging lives with its application systems; what goes wrong outside them (a store
+// moved aside, a level refused, an override ignored, a change the store cannot write at the end)
+// must still reach the terminal.
+void ReportOutsideTheGamesLogging() {
+    engine::LogRegistry::Global().HoldUntilFirstAppender(
+        std::make_shared<engine::StartupLogBuffer>(std::make_shared<LogLineFormatter>()));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The game's logging starts with its application systems; what goes wrong before that (a store
-    // moved aside, a level refused, an override ignored) must still reach the terminal.
-    engine::LogRegistry::Global().HoldUntilFirstAppender(
-        std::make_shared<engine::StartupLogBuffer>(std::make_shared<LogLineFormatter>()));
+    ReportOutsideTheGamesLogging();
     // Under a file-size limit a write must fail (the store then keeps the change), not end the game.
     std::signal(SIGXFSZ, SIG_IGN);
 
@@ -122,5 +128,10 @@ int main(int argc, char** argv) {
         std::cout << kUsage;
         return 0;
     }
-    return Run(*line);
+    const int status = Run(*line);
+    // The store writes what it still holds as it closes; it closes here, while the terminal is still
+    // there to hear of a failure, and not among the static objects at exit.
+    ReportOutsideTheGamesLogging();
+    engine::Preferences::Use(nullptr);
+    return status;
 }

@@ -1,36 +1,20 @@
 #include "engine/log/StartupLogBuffer.hpp"
 
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <spdlog/sinks/ostream_sink.h>
 
 #include "engine/log/CapturingAppender.hpp"
 #include "engine/log/EngineLog.hpp"
 #include "engine/log/LogRegistry.hpp"
+#include "tests/engine/log/ConsoleTest.hpp"
 
 namespace engine {
 namespace {
 
-// The console is the test's stream, so that what is written at once can be read back.
-class StartupLogBufferTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        EngineLog::RemoveAllSinks();
-        EngineLog::AddSink(_sink);
-    }
-    void TearDown() override {
-        EngineLog::RemoveAllSinks();
-        EngineLog::AddSink(EngineLog::StandardErrorSink());
-    }
-
-    std::ostringstream _console;
-    std::shared_ptr<spdlog::sinks::ostream_sink_mt> _sink =
-        std::make_shared<spdlog::sinks::ostream_sink_mt>(_console);
-};
+using StartupLogBufferTest = ConsoleTest;
 
 TEST_F(StartupLogBufferTest, WarningsShowAtOnceAndTheRestReachesTheFirstAppender) {
     LogRegistry registry;
@@ -41,7 +25,7 @@ TEST_F(StartupLogBufferTest, WarningsShowAtOnceAndTheRestReachesTheFirstAppender
     registry.GetLogger("AudioDevice").Debug("silent output");
 
     // Seen before any appender exists, for a program that stops before its logging starts.
-    EXPECT_EQ(_console.str(),
+    EXPECT_EQ(_stream.str(),
               "ERROR SqlitePreferenceStore: moved it aside\nWARN LevelTemplates: Level3 is not registered\n");
 
     auto appender = std::make_shared<CapturingAppender>();
@@ -54,7 +38,7 @@ TEST_F(StartupLogBufferTest, WarningsShowAtOnceAndTheRestReachesTheFirstAppender
     auto second = std::make_shared<CapturingAppender>();
     registry.AddAppender(second);
     EXPECT_TRUE(second->entries().empty());
-    EXPECT_EQ(_console.str(),
+    EXPECT_EQ(_stream.str(),
               "ERROR SqlitePreferenceStore: moved it aside\nWARN LevelTemplates: Level3 is not registered\n");
 }
 
@@ -82,7 +66,7 @@ TEST_F(StartupLogBufferTest, ThresholdsStillApplyAndARegistryWithAnAppenderTakes
     registry.HoldUntilFirstAppender(buffer);
     registry.GetLogger("AdService").Warn("below the threshold");
     registry.GetLogger("AdService").Info("below the threshold");
-    EXPECT_EQ(_console.str(), "");
+    EXPECT_EQ(_stream.str(), "");
     EXPECT_EQ(buffer->keptCount(), 0u);
 
     LogRegistry running;
