@@ -1,5 +1,6 @@
 #include "app/CommandLine.hpp"
 
+#include <cctype>
 #include <charconv>
 
 const char* const kUsage =
@@ -7,8 +8,9 @@ const char* const kUsage =
     "  --headless         run without a window or sound\n"
     "  --frames N         stop after N frames\n"
     "  --fps N            advance time by exactly 1/N seconds per frame\n"
-    "  --screenshot FILE  write the last frame as a PNG image\n"
+    "  --screenshot FILE  write the last frame as a PNG image (FILE ends in .png; needs a window)\n"
     "  --data-dir DIR     keep preferences and event logs in DIR\n"
+    "  --assets DIR       read the game's assets from DIR (for tests and level authors)\n"
     "  --country CC       use CC as the device country (two letters)\n"
     "  --language NAME    use NAME as the system language (for example German)\n"
     "  --help             show this text\n";
@@ -19,6 +21,22 @@ bool ParseCount(const std::string& text, int& value) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
     return ec == std::errc() && ptr == end && value > 0;
+}
+
+bool IsTwoLetters(const std::string& text) {
+    return text.size() == 2 && std::isalpha(static_cast<unsigned char>(text[0])) &&
+           std::isalpha(static_cast<unsigned char>(text[1]));
+}
+
+bool EndsInPng(const std::string& name) {
+    if (name.size() <= 4) {
+        return false;
+    }
+    std::string extension = name.substr(name.size() - 4);
+    for (char& c : extension) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return extension == ".png";
 }
 
 }  // namespace
@@ -51,12 +69,24 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         } else if (arg == "--screenshot") {
             if (!value(line.screenshot))
                 return std::nullopt;
+            if (!EndsInPng(line.screenshot)) {
+                error = "--screenshot writes a PNG image; its name must end in .png, not '" +
+                        line.screenshot + "'";
+                return std::nullopt;
+            }
         } else if (arg == "--data-dir") {
             if (!value(line.dataDir))
+                return std::nullopt;
+        } else if (arg == "--assets") {
+            if (!value(line.assetsDir))
                 return std::nullopt;
         } else if (arg == "--country") {
             if (!value(line.country))
                 return std::nullopt;
+            if (!IsTwoLetters(line.country)) {
+                error = "--country needs a two-letter country code, not '" + line.country + "'";
+                return std::nullopt;
+            }
         } else if (arg == "--language") {
             if (!value(line.language))
                 return std::nullopt;
@@ -64,6 +94,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             error = "unknown option '" + arg + "'";
             return std::nullopt;
         }
+    }
+    if (line.headless && !line.screenshot.empty()) {
+        error = "--screenshot needs a window; a --headless run draws nothing";
+        return std::nullopt;
     }
     return line;
 }

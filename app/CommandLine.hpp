@@ -12,6 +12,7 @@ struct CommandLine {
     int fps = 0;      // 0: the real clock
     std::string screenshot;
     std::string dataDir;
+    std::string assetsDir;  // empty: the installed or source-tree assets
     std::string country;
     std::string language;
 };

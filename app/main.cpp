@@ -1,7 +1,9 @@
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -9,14 +11,45 @@
 
 #include "app/CommandLine.hpp"
 #include "app/DataDirectory.hpp"
+#include "app/DataFolderLock.hpp"
 #include "app/startup/Application.hpp"
+#include "engine/log/LogRegistry.hpp"
+#include "engine/log/StartupLogBuffer.hpp"
+#include "engine/platform/AssetsLocation.hpp"
 #include "engine/platform/DesktopPlatform.hpp"
+#include "engine/prefs/Preferences.hpp"
 #include "engine/window/DesktopLoop.hpp"
+#include "services/logging/LogLineFormatter.hpp"
 #include "shell/json/ConfigError.hpp"
 
 namespace {
 
+std::optional<std::filesystem::path> AssetsFolder(const CommandLine& line) {
+    if (!line.assetsDir.empty()) {
+        if (!engine::AssetsLocation::HoldsAssets(line.assetsDir)) {
+            std::cerr << "rollway: --assets " << line.assetsDir
+                      << " holds no game assets (config/GameConfig.json is missing)\n";
+            return std::nullopt;
+        }
+        return std::filesystem::path(line.assetsDir);
+    }
+    const std::filesystem::path executable = engine::AssetsLocation::RunningExecutable();
+    if (std::optional<std::filesystem::path> found = engine::AssetsLocation::Find(executable)) {
+        return found;
+    }
+    std::cerr << "rollway: cannot find the game's assets; looked in";
+    for (const std::filesystem::path& candidate : engine::AssetsLocation::Candidates(executable)) {
+        std::cerr << " " << candidate;
+    }
+    std::cerr << "\n";
+    return std::nullopt;
+}
+
 int Run(const CommandLine& line) {
+    const std::optional<std::filesystem::path> assets = AssetsFolder(line);
+    if (!assets) {
+        return 1;
+    }
     std::filesystem::path dataDir =
         line.dataDir.empty() ? DefaultDataDirectory() : std::filesystem::path(line.dataDir);
     std::error_code error;
@@ -25,12 +58,23 @@ int Run(const CommandLine& line) {
         std::cerr << "rollway: cannot use the data folder " << dataDir << ": " << error.message() << "\n";
         return 1;
     }
+    // Two programs writing one store would each overwrite the other's progress.
+    const DataFolderLock lock(dataDir);
+    if (lock.outcome() == DataFolderLock::Outcome::InUse) {
+        std::cerr << "rollway: the data folder " << dataDir << " is in use by another Rollway\n";
+        return 1;
+    }
+    if (lock.outcome() == DataFolderLock::Outcome::Unavailable) {
+        std::cerr << "rollway: " << lock.reason()
+                  << "; another Rollway on the same folder would go unnoticed\n";
+    }
+
     engine::DesktopPlatform::Options platformOptions;
     platformOptions.countryOverride = line.country;
     platformOptions.languageOverride = line.language;
 
     ApplicationOptions options;
-    options.assetsDir = ROLLWAY_ASSETS_DIR;
+    options.assetsDir = *assets;
     options.dataDir = dataDir;
     options.headless = line.headless;
     Application app(options, std::make_unique<engine::DesktopPlatform>(platformOptions));
@@ -58,9 +102,21 @@ int Run(const CommandLine& line) {
     return loop->Run();
 }
 
+// The game's logging lives with its application systems; what goes wrong outside them (a store
+// moved aside, a level refused, an override ignored, a change the store cannot write at the end)
+// must still reach the terminal.
+void ReportOutsideTheGamesLogging() {
+    engine::LogRegistry::Global().HoldUntilFirstAppender(
+        std::make_shared<engine::StartupLogBuffer>(std::make_shared<LogLineFormatter>()));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    ReportOutsideTheGamesLogging();
+    // Under a file-size limit a write must fail (the store then keeps the change), not end the game.
+    std::signal(SIGXFSZ, SIG_IGN);
+
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto line = ParseCommandLine(args, error);
@@ -72,5 +128,10 @@ int main(int argc, char** argv) {
         std::cout << kUsage;
         return 0;
     }
-    return Run(*line);
+    const int status = Run(*line);
+    // The store writes what it still holds as it closes; it closes here, while the terminal is still
+    // there to hear of a failure, and not among the static objects at exit.
+    ReportOutsideTheGamesLogging();
+    engine::Preferences::Use(nullptr);
+    return status;
 }

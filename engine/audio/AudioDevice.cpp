@@ -15,10 +15,11 @@ Logger& Log() {
 
 std::unique_ptr<AudioDevice> AudioDevice::Create(Backend backend, const std::string& deviceName) {
     if (backend == Backend::OpenAl) {
-        if (auto device = OpenAlAudioDevice::Open(deviceName)) {
+        std::string failure;
+        if (auto device = OpenAlAudioDevice::Open(deviceName, failure)) {
             return device;
         }
-        Log().Warn("Falling back to silent audio output");
+        Log().Warn(failure + "; playing silently through the null output");
     }
     return std::make_unique<NullAudioDevice>();
 }

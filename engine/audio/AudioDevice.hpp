@@ -16,8 +16,8 @@ public:
 
     virtual ~AudioDevice() = default;
 
-    // OpenAl opens the named output (empty: the default one) and falls back to Null, with a
-    // warning, when it cannot.
+    // OpenAl opens the named output (empty: the default one) and falls back to Null, with one
+    // warning line, when it cannot.
     static std::unique_ptr<AudioDevice> Create(Backend backend, const std::string& deviceName = {});
 
     virtual std::shared_ptr<AudioSource> CreateSource(std::string name) = 0;

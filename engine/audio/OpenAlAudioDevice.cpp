@@ -4,6 +4,7 @@
 
 #include "engine/audio/OpenAlAudioSource.hpp"
 #include "engine/audio/OpenAlContext.hpp"
+#include "engine/log/Logger.hpp"
 
 namespace engine {
 
@@ -12,7 +13,17 @@ OpenAlAudioDevice::OpenAlAudioDevice(std::shared_ptr<OpenAlContext> context) : _
 OpenAlAudioDevice::~OpenAlAudioDevice() = default;
 
 std::unique_ptr<OpenAlAudioDevice> OpenAlAudioDevice::Open(const std::string& deviceName) {
-    auto context = OpenAlContext::Open(deviceName);
+    std::string failure;
+    auto device = Open(deviceName, failure);
+    if (!device) {
+        Logger::Get("OpenAlAudioDevice").Warn(failure);
+    }
+    return device;
+}
+
+std::unique_ptr<OpenAlAudioDevice> OpenAlAudioDevice::Open(const std::string& deviceName,
+                                                           std::string& failure) {
+    auto context = OpenAlContext::Open(deviceName, failure);
     if (!context) {
         return nullptr;
     }

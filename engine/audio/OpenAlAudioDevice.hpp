@@ -14,6 +14,8 @@ class OpenAlAudioDevice final : public AudioDevice {
 public:
     // nullptr, with a warning, when the output cannot be opened; empty name: the default output.
     static std::unique_ptr<OpenAlAudioDevice> Open(const std::string& deviceName = {});
+    // The same without the warning: `failure` says why.
+    static std::unique_ptr<OpenAlAudioDevice> Open(const std::string& deviceName, std::string& failure);
     ~OpenAlAudioDevice() override;
 
     std::shared_ptr<AudioSource> CreateSource(std::string name) override;

@@ -1,5 +1,8 @@
 #include "engine/audio/OpenAlContext.hpp"
 
+#include <dlfcn.h>
+#include <stdlib.h>
+
 #include <algorithm>
 
 #include "engine/log/Logger.hpp"
@@ -21,6 +24,45 @@ void MakeNonPositional(ALuint source) {
     alSourcef(source, AL_ROLLOFF_FACTOR, 0.0f);
 }
 
+// ALSA prints a screenful of configuration errors when a machine has no sound card, and OpenAL Soft
+// adds its own; the program says it in one line instead. ALSA's error handler is process-wide, so
+// setting it on the library that OpenAL Soft loads by the same name silences the probing, and only
+// while a device is being opened.
+class QuietSoundLibraries {
+public:
+    QuietSoundLibraries() {
+        // A log level the user chose is kept.
+        setenv("ALSOFT_LOGLEVEL", "0", 0);
+        _alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+        if (_alsa) {
+            _setHandler = reinterpret_cast<SetHandler>(dlsym(_alsa, "snd_lib_error_set_handler"));
+        }
+        if (_setHandler) {
+            _setHandler(&Silent);
+        }
+    }
+    ~QuietSoundLibraries() {
+        if (_setHandler) {
+            _setHandler(nullptr);
+        }
+        if (_alsa) {
+            dlclose(_alsa);
+        }
+    }
+    QuietSoundLibraries(const QuietSoundLibraries&) = delete;
+    QuietSoundLibraries& operator=(const QuietSoundLibraries&) = delete;
+
+private:
+    using Handler = void (*)(const char* file, int line, const char* function, int error, const char* format,
+                             ...);
+    using SetHandler = int (*)(Handler handler);
+
+    static void Silent(const char*, int, const char*, int, const char*, ...) {}
+
+    void* _alsa = nullptr;
+    SetHandler _setHandler = nullptr;
+};
+
 }  // namespace
 
 void OpenAlContext::ContextDestroyer::operator()(ALCcontext* context) const {
@@ -30,17 +72,18 @@ void OpenAlContext::ContextDestroyer::operator()(ALCcontext* context) const {
     alcDestroyContext(context);
 }
 
-std::shared_ptr<OpenAlContext> OpenAlContext::Open(const std::string& deviceName) {
+std::shared_ptr<OpenAlContext> OpenAlContext::Open(const std::string& deviceName, std::string& failure) {
+    const QuietSoundLibraries quiet;
     std::shared_ptr<OpenAlContext> opened(new OpenAlContext());
     opened->_device.reset(alcOpenDevice(deviceName.empty() ? nullptr : deviceName.c_str()));
     if (!opened->_device) {
-        Log().Warn("Audio device \"" + (deviceName.empty() ? std::string("default") : deviceName) +
-                   "\" could not be opened");
+        failure = "No sound device could be opened (" +
+                  (deviceName.empty() ? std::string("the default output") : "\"" + deviceName + "\"") + ")";
         return nullptr;
     }
     opened->_context.reset(alcCreateContext(opened->_device.get(), nullptr));
     if (!opened->_context || alcMakeContextCurrent(opened->_context.get()) != ALC_TRUE) {
-        Log().Warn("Audio device \"" + opened->deviceName() + "\" opened, but no context could be made");
+        failure = "Sound device \"" + opened->deviceName() + "\" opened, but no context could be made";
         return nullptr;
     }
     Log().Info("Audio output: " + opened->deviceName());

@@ -18,8 +18,9 @@ namespace engine {
 // voices it started. Owned by OpenAlAudioDevice; sources reach it through a weak handle.
 class OpenAlContext {
 public:
-    // nullptr, with a warning, when the device or its context cannot be made.
-    static std::shared_ptr<OpenAlContext> Open(const std::string& deviceName);
+    // nullptr when the device or its context cannot be made; `failure` then says why. Whatever the
+    // sound libraries underneath print to the terminal while probing for a device is held back.
+    static std::shared_ptr<OpenAlContext> Open(const std::string& deviceName, std::string& failure);
     ~OpenAlContext();
 
     OpenAlContext(const OpenAlContext&) = delete;

@@ -42,7 +42,15 @@ void LogRegistry::AddAppender(std::shared_ptr<ILogAppender> appender) {
         return;
     }
     std::lock_guard lock(_mutex);
-    _appenders.push_back(std::move(appender));
+    _appenders.push_back(appender);
+    if (std::shared_ptr<StartupLogBuffer> startup = std::move(_startup)) {
+        startup->Release(*appender);
+    }
+}
+
+void LogRegistry::HoldUntilFirstAppender(std::shared_ptr<StartupLogBuffer> buffer) {
+    std::lock_guard lock(_mutex);
+    _startup = _appenders.empty() ? std::move(buffer) : nullptr;
 }
 
 void LogRegistry::RemoveAppender(const std::shared_ptr<ILogAppender>& appender) {
@@ -57,6 +65,9 @@ void LogRegistry::RemoveAllAppenders() {
 
 void LogRegistry::Dispatch(const Logger& logger, LogLevel level, std::string_view message) {
     std::lock_guard lock(_mutex);
+    if (_startup && _appenders.empty()) {
+        _startup->Append(level, logger.name(), message);
+    }
     AppendToAll(_appenders, level, logger.name(), message);
     AppendToAll(logger._appenders, level, logger.name(), message);
 }

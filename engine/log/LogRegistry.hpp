@@ -11,11 +11,13 @@
 #include "engine/log/ILogAppender.hpp"
 #include "engine/log/LogLevel.hpp"
 #include "engine/log/Logger.hpp"
+#include "engine/log/StartupLogBuffer.hpp"
 
 namespace engine {
 
 // Owns the loggers by name and the appenders every logger writes to. An appender added here reaches
-// every logger, also those made later; before the first appender messages go nowhere.
+// every logger, also those made later; before the first appender messages go nowhere, unless a
+// program holds them in a startup buffer.
 // One lock serialises delivery, so lines from concurrent callers never interleave and every appender
 // sees the same order.
 class LogRegistry {
@@ -34,6 +36,10 @@ public:
     void RemoveAppender(const std::shared_ptr<ILogAppender>& appender);
     void RemoveAllAppenders();
 
+    // Until the first appender is added, messages go to the buffer; that appender then receives
+    // what it kept and the registry lets the buffer go. Null takes a buffer away unreleased.
+    void HoldUntilFirstAppender(std::shared_ptr<StartupLogBuffer> buffer);
+
     // Applies to every logger on top of each logger's own threshold.
     LogLevel threshold() const { return _threshold.load(std::memory_order_relaxed); }
     void threshold(LogLevel level) { _threshold.store(level, std::memory_order_relaxed); }
@@ -47,6 +53,7 @@ private:
     mutable std::recursive_mutex _mutex;
     std::map<std::string, std::unique_ptr<Logger>, std::less<>> _loggers;
     std::vector<std::shared_ptr<ILogAppender>> _appenders;
+    std::shared_ptr<StartupLogBuffer> _startup;
     std::atomic<LogLevel> _threshold{LogLevel::On};
 };
 

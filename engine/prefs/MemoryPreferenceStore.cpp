@@ -49,6 +49,11 @@ void MemoryPreferenceStore::DeleteKey(std::string_view key) {
     }
 }
 
+const MemoryPreferenceStore::Value* MemoryPreferenceStore::Find(std::string_view key) const {
+    auto it = _values.find(key);
+    return it == _values.end() ? nullptr : &it->second;
+}
+
 void MemoryPreferenceStore::DeleteAll() {
     _values.clear();
 }

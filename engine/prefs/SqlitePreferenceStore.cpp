@@ -1,10 +1,12 @@
 #include "engine/prefs/SqlitePreferenceStore.hpp"
 
+#include <cctype>
 #include <climits>
 #include <ctime>
 #include <optional>
 #include <system_error>
 #include <utility>
+#include <variant>
 
 #include <sqlite3.h>
 
@@ -27,8 +29,8 @@ constexpr int kStringType = 1;
 
 enum class OpenOutcome {
     Ok,
-    Unusable,  // the file is not a healthy preference database: move it aside and start over
-    Failed,    // the file may be fine but cannot be used now (locked, read-only, disk full, ...)
+    Unusable,  // SQLite says the file is no database or is damaged: move it aside and start over
+    Failed,    // the file may be fine but cannot be used now (locked, read-only, no file handle, ...)
 };
 
 struct OpenResult {
@@ -36,21 +38,39 @@ struct OpenResult {
     std::string reason;
 };
 
+// Only SQLite's own verdict on the content condemns a file; every other failure may pass.
 OpenResult Failure(int code, sqlite3* connection) {
     OpenResult result;
-    switch (code & 0xff) {
-        case SQLITE_CORRUPT:
-        case SQLITE_NOTADB:
-        case SQLITE_ERROR:  // a foreign schema or garbage that parsed as a header
-        case SQLITE_CANTOPEN:
-            result.outcome = OpenOutcome::Unusable;
-            break;
-        default:
-            result.outcome = OpenOutcome::Failed;
-            break;
-    }
+    const int primary = code & 0xff;
+    result.outcome =
+        primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ? OpenOutcome::Unusable : OpenOutcome::Failed;
     result.reason = connection ? sqlite3_errmsg(connection) : sqlite3_errstr(code);
     return result;
+}
+
+// How far the store may touch the file.
+enum class Access {
+    ReadWrite,
+    ReadOnly,
+    // Reads the file as it stands, without the shared-memory index a read-only folder cannot hold;
+    // only exact when no write-ahead log holds newer pages.
+    Immutable,
+};
+
+std::string ImmutableUri(const std::filesystem::path& path) {
+    static const char* const kHex = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const char c : path.string()) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+            uri.push_back(c);
+        } else {
+            uri.push_back('%');
+            uri.push_back(kHex[byte >> 4]);
+            uri.push_back(kHex[byte & 0xf]);
+        }
+    }
+    return uri + "?immutable=1";
 }
 
 Statement Prepare(sqlite3* connection, const char* sql, int& code) {
@@ -83,16 +103,16 @@ bool BindText(sqlite3_stmt* statement, int index, std::string_view text) {
            SQLITE_OK;
 }
 
-// Runs a bound write statement to its commit and leaves it ready for the next use; the reason when
-// it did not commit.
-std::optional<std::string> Commit(sqlite3* connection, sqlite3_stmt* statement, bool bound) {
-    std::optional<std::string> error;
-    if (!bound || sqlite3_step(statement) != SQLITE_DONE) {
-        error = sqlite3_errmsg(connection);
-    }
+// Runs a write statement and leaves it ready for the next use; SQLITE_OK when it ran to its end.
+int Run(sqlite3_stmt* statement, bool bound = true) {
+    const int code = bound ? sqlite3_step(statement) : SQLITE_MISUSE;
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    return error;
+    return code == SQLITE_DONE ? SQLITE_OK : code;
+}
+
+bool IsLocked(int code) {
+    return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
 }
 
 std::string UtcStamp() {
@@ -128,16 +148,44 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path
     return std::filesystem::path(base);
 }
 
+// A symbolic link could send every write to a file of someone else's choosing.
+std::optional<std::filesystem::path> SymbolicLinkAmong(const std::filesystem::path& path) {
+    for (const char* suffix : kCompanionSuffixes) {
+        const std::filesystem::path file = path.string() + suffix;
+        std::error_code ec;
+        if (std::filesystem::is_symlink(std::filesystem::symlink_status(file, ec))) {
+            return file;
+        }
+    }
+    return std::nullopt;
+}
+
+// True when no write-ahead log holds pages that an immutable read would miss.
+bool HasNoPendingLog(const std::filesystem::path& path) {
+    const std::filesystem::path log = path.string() + "-wal";
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(log, ec);
+    if (!std::filesystem::exists(status)) {
+        return true;
+    }
+    return std::filesystem::is_regular_file(status) && std::filesystem::file_size(log, ec) == 0 && !ec;
+}
+
 }  // namespace
 
 struct SqlitePreferenceStore::Database {
     // Everything that can find the file unhealthy happens here, before the store takes it: on Ok,
-    // `database` and `values` hold the open database and its rows.
-    static OpenResult Open(const std::filesystem::path& path, std::chrono::milliseconds busyTimeout,
-                           Logger& log, std::unique_ptr<Database>& database, MemoryPreferenceStore& values);
+    // `values` holds the rows and, with write access, `database` the open database. Read-only
+    // access never leaves a database behind.
+    static OpenResult Open(const std::filesystem::path& path, Access access,
+                           std::chrono::milliseconds timeout, Logger& log,
+                           std::unique_ptr<Database>& database, MemoryPreferenceStore& values);
     static OpenResult LoadRows(sqlite3* connection, Logger& log, MemoryPreferenceStore& values);
 
     Connection connection;
+    Statement begin;
+    Statement commit;
+    Statement rollback;
     Statement upsert;
     Statement remove;
     Statement removeAll;
@@ -175,68 +223,102 @@ OpenResult SqlitePreferenceStore::Database::LoadRows(sqlite3* connection, Logger
     return OpenResult{OpenOutcome::Ok, {}};
 }
 
-OpenResult SqlitePreferenceStore::Database::Open(const std::filesystem::path& path,
-                                                 std::chrono::milliseconds busyTimeout, Logger& log,
+OpenResult SqlitePreferenceStore::Database::Open(const std::filesystem::path& path, Access access,
+                                                 std::chrono::milliseconds timeout, Logger& log,
                                                  std::unique_ptr<Database>& database,
                                                  MemoryPreferenceStore& values) {
     sqlite3* raw = nullptr;
-    int code = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int code = SQLITE_OK;
+    switch (access) {
+        case Access::ReadWrite:
+            code =
+                sqlite3_open_v2(path.c_str(), &raw,
+                                SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
+            break;
+        case Access::ReadOnly:
+            code = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr);
+            break;
+        case Access::Immutable:
+            code = sqlite3_open_v2(ImmutableUri(path).c_str(), &raw,
+                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW, nullptr);
+            break;
+    }
     Connection connection(raw);
     if (code != SQLITE_OK) {
-        OpenResult result = Failure(code, connection.get());
-        // Not being able to create a file where none is means the folder is the problem.
-        std::error_code ec;
-        if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {
-            result.outcome = OpenOutcome::Failed;
-        }
-        return result;
+        return Failure(code, connection.get());
     }
-    sqlite3_busy_timeout(connection.get(), static_cast<int>(busyTimeout.count()));
+    const bool writable = access == Access::ReadWrite;
+    // SQLite quietly opens a write-protected file read-only.
+    if (writable && sqlite3_db_readonly(connection.get(), "main") == 1) {
+        return OpenResult{OpenOutcome::Failed, "the file is write-protected"};
+    }
+    sqlite3_busy_timeout(connection.get(), static_cast<int>(timeout.count()));
     // Until the file proves healthy, closing must leave its log untouched so that it can be moved
     // aside together with the database instead of being folded into damaged pages.
     sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
-    const std::optional<std::string> integrity = QueryText(connection.get(), "PRAGMA integrity_check", code);
+    const std::optional<std::string> integrity = QueryText(connection.get(), "PRAGMA quick_check", code);
     if (!integrity) {
         return Failure(code, connection.get());
     }
     if (*integrity != "ok") {
-        return OpenResult{OpenOutcome::Unusable, "integrity check: " + *integrity};
-    }
-    const std::optional<std::string> journal = QueryText(connection.get(), "PRAGMA journal_mode=WAL", code);
-    if (!journal) {
-        return Failure(code, connection.get());
-    }
-    if (*journal != "wal") {
-        log.Warn("Preferences database " + path.string() + " runs in journal mode " + *journal +
-                 " because the folder does not support a write-ahead log");
-    }
-    const char* const setup[] = {
-        "PRAGMA synchronous=NORMAL",
-        "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, i INTEGER, s "
-        "TEXT)",
-    };
-    for (const char* sql : setup) {
-        code = sqlite3_exec(connection.get(), sql, nullptr, nullptr, nullptr);
-        if (code != SQLITE_OK) {
-            return Failure(code, connection.get());
-        }
+        return OpenResult{OpenOutcome::Unusable, "quick check: " + *integrity};
     }
 
     auto opened = std::make_unique<Database>();
-    opened->upsert =
-        Prepare(connection.get(),
-                "INSERT INTO prefs(key, type, i, s) VALUES(?1, ?2, ?3, ?4) "
-                "ON CONFLICT(key) DO UPDATE SET type = excluded.type, i = excluded.i, s = excluded.s",
-                code);
-    if (code == SQLITE_OK) {
-        opened->remove = Prepare(connection.get(), "DELETE FROM prefs WHERE key = ?1", code);
-    }
-    if (code == SQLITE_OK) {
-        opened->removeAll = Prepare(connection.get(), "DELETE FROM prefs", code);
-    }
-    if (code != SQLITE_OK) {
-        return Failure(code, connection.get());
+    if (writable) {
+        const std::optional<std::string> journal =
+            QueryText(connection.get(), "PRAGMA journal_mode=WAL", code);
+        if (!journal) {
+            return Failure(code, connection.get());
+        }
+        if (*journal != "wal") {
+            log.Warn("Preferences database " + path.string() + " runs in journal mode " + *journal +
+                     " because the folder does not support a write-ahead log");
+        }
+        const char* const setup[] = {
+            "PRAGMA synchronous=NORMAL",
+            "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, i "
+            "INTEGER, "
+            "s TEXT)",
+        };
+        for (const char* sql : setup) {
+            code = sqlite3_exec(connection.get(), sql, nullptr, nullptr, nullptr);
+            if (code != SQLITE_OK) {
+                return Failure(code, connection.get());
+            }
+        }
+        struct {
+            Statement& statement;
+            const char* sql;
+        } const statements[] = {
+            {opened->begin, "BEGIN IMMEDIATE"},
+            {opened->commit, "COMMIT"},
+            {opened->rollback, "ROLLBACK"},
+            {opened->upsert,
+             "INSERT INTO prefs(key, type, i, s) VALUES(?1, ?2, ?3, ?4) "
+             "ON CONFLICT(key) DO UPDATE SET type = excluded.type, i = excluded.i, s = excluded.s"},
+            {opened->remove, "DELETE FROM prefs WHERE key = ?1"},
+            {opened->removeAll, "DELETE FROM prefs"},
+        };
+        for (const auto& [statement, sql] : statements) {
+            statement = Prepare(connection.get(), sql, code);
+            if (code != SQLITE_OK) {
+                return Failure(code, connection.get());
+            }
+        }
+    } else {
+        // A database that was never written has no table yet: nothing to read.
+        const std::optional<std::string> tables =
+            QueryText(connection.get(),
+                      "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'", code);
+        if (!tables) {
+            return Failure(code, connection.get());
+        }
+        if (*tables == "0") {
+            values = MemoryPreferenceStore();
+            return OpenResult{OpenOutcome::Ok, {}};
+        }
     }
 
     MemoryPreferenceStore rows;
@@ -244,44 +326,71 @@ OpenResult SqlitePreferenceStore::Database::Open(const std::filesystem::path& pa
     if (loaded.outcome != OpenOutcome::Ok) {
         return loaded;
     }
-    sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-    opened->connection = std::move(connection);
-    database = std::move(opened);
     values = std::move(rows);
+    if (writable) {
+        sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+        // From here on a lock held by another program must never stall the caller.
+        sqlite3_busy_timeout(connection.get(), 0);
+        opened->connection = std::move(connection);
+        database = std::move(opened);
+    }
     return loaded;
 }
 
 SqlitePreferenceStore::SqlitePreferenceStore(const std::filesystem::path& dataFolder,
-                                             std::chrono::milliseconds busyTimeout)
+                                             std::chrono::milliseconds openTimeout)
     : _path(dataFolder / kFileName), _log(Logger::Get("SqlitePreferenceStore")) {
-    Open(busyTimeout);
+    Open(openTimeout);
 }
 
-SqlitePreferenceStore::~SqlitePreferenceStore() = default;
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+    if (hasUnsavedChanges() && !Flush()) {
+        _log.Error("Preference changes of this run could not be saved to " + _path.string());
+    }
+}
 
-void SqlitePreferenceStore::Open(std::chrono::milliseconds busyTimeout) {
+void SqlitePreferenceStore::Open(std::chrono::milliseconds openTimeout) {
+    if (const std::optional<std::filesystem::path> link = SymbolicLinkAmong(_path)) {
+        _log.Error(
+            "Preferences database file " + link->string() +
+            " is a symbolic link; it is not followed, and preferences are kept in memory for this run");
+        return;
+    }
     std::error_code ec;
     std::filesystem::create_directories(_path.parent_path(), ec);
     if (ec) {
         _log.Error("Cannot create the data folder " + _path.parent_path().string() + ": " + ec.message());
     }
 
-    OpenResult result = Database::Open(_path, busyTimeout, _log, _database, _cache);
+    OpenResult result = Database::Open(_path, Access::ReadWrite, openTimeout, _log, _database, _cache);
     if (result.outcome == OpenOutcome::Unusable) {
         std::string moveError;
         const std::optional<std::filesystem::path> aside = MoveAside(_path, moveError);
-        if (aside) {
+        if (!aside) {
             _log.Error("Preferences database " + _path.string() + " is unusable (" + result.reason +
-                       "); moved it to " + aside->string() + " and started a fresh one");
-            result = Database::Open(_path, busyTimeout, _log, _database, _cache);
-        } else {
-            result.reason += "; " + moveError;
+                       ") and " + moveError + "; preferences are kept in memory for this run");
+            return;
         }
+        _log.Error("Preferences database " + _path.string() + " is unusable (" + result.reason +
+                   "); moved it to " + aside->string() + " and started a fresh one");
+        result = Database::Open(_path, Access::ReadWrite, openTimeout, _log, _database, _cache);
     }
-    if (result.outcome != OpenOutcome::Ok) {
-        _log.Error("Cannot open preferences database " + _path.string() + " (" + result.reason +
-                   "); preferences are kept in memory for this run");
+    if (result.outcome == OpenOutcome::Ok) {
+        return;
     }
+
+    // It cannot be written now; what it holds may still be read, so that progress is not hidden.
+    OpenResult read = Database::Open(_path, Access::ReadOnly, openTimeout, _log, _database, _cache);
+    if (read.outcome != OpenOutcome::Ok && HasNoPendingLog(_path)) {
+        read = Database::Open(_path, Access::Immutable, openTimeout, _log, _database, _cache);
+    }
+    if (read.outcome == OpenOutcome::Ok) {
+        _log.Error("Preferences database " + _path.string() + " can be read but not written (" +
+                   result.reason + "); progress made in this run will not be saved");
+        return;
+    }
+    _log.Error("Cannot open preferences database " + _path.string() + " (" + result.reason +
+               "); it is left as it is and preferences are kept in memory for this run");
 }
 
 int SqlitePreferenceStore::GetInt(std::string_view key, int defaultValue) const {
@@ -298,42 +407,17 @@ bool SqlitePreferenceStore::HasKey(std::string_view key) const {
 
 void SqlitePreferenceStore::SetInt(std::string_view key, int value) {
     _cache.SetInt(key, value);
-    if (!_database) {
-        return;
-    }
-    sqlite3_stmt* statement = _database->upsert.get();
-    const bool bound = BindText(statement, 1, key) && sqlite3_bind_int(statement, 2, kIntType) == SQLITE_OK &&
-                       sqlite3_bind_int64(statement, 3, value) == SQLITE_OK &&
-                       sqlite3_bind_null(statement, 4) == SQLITE_OK;
-    if (const std::optional<std::string> error = Commit(_database->connection.get(), statement, bound)) {
-        ReportFailedWrite("store preference \"" + std::string(key) + "\"", *error);
-    }
+    Persist(key);
 }
 
 void SqlitePreferenceStore::SetString(std::string_view key, std::string_view value) {
     _cache.SetString(key, value);
-    if (!_database) {
-        return;
-    }
-    sqlite3_stmt* statement = _database->upsert.get();
-    const bool bound = BindText(statement, 1, key) &&
-                       sqlite3_bind_int(statement, 2, kStringType) == SQLITE_OK &&
-                       sqlite3_bind_null(statement, 3) == SQLITE_OK && BindText(statement, 4, value);
-    if (const std::optional<std::string> error = Commit(_database->connection.get(), statement, bound)) {
-        ReportFailedWrite("store preference \"" + std::string(key) + "\"", *error);
-    }
+    Persist(key);
 }
 
 void SqlitePreferenceStore::DeleteKey(std::string_view key) {
     _cache.DeleteKey(key);
-    if (!_database) {
-        return;
-    }
-    sqlite3_stmt* statement = _database->remove.get();
-    const bool bound = BindText(statement, 1, key);
-    if (const std::optional<std::string> error = Commit(_database->connection.get(), statement, bound)) {
-        ReportFailedWrite("delete preference \"" + std::string(key) + "\"", *error);
-    }
+    Persist(key);
 }
 
 void SqlitePreferenceStore::DeleteAll() {
@@ -341,14 +425,81 @@ void SqlitePreferenceStore::DeleteAll() {
     if (!_database) {
         return;
     }
-    if (const std::optional<std::string> error =
-            Commit(_database->connection.get(), _database->removeAll.get(), true)) {
-        ReportFailedWrite("delete all preferences", *error);
+    _unsaved.clear();
+    _deleteAllUnsaved = true;
+    Flush();
+}
+
+void SqlitePreferenceStore::Persist(std::string_view key) {
+    if (!_database) {
+        return;
     }
+    if (_unsaved.find(key) == _unsaved.end()) {
+        _unsaved.emplace(key);
+    }
+    Flush();
+}
+
+bool SqlitePreferenceStore::Flush() {
+    if (!_database || !hasUnsavedChanges()) {
+        return true;
+    }
+    sqlite3* connection = _database->connection.get();
+    int code = Run(_database->begin.get());
+    if (code == SQLITE_OK && _deleteAllUnsaved) {
+        code = Run(_database->removeAll.get());
+    }
+    for (auto key = _unsaved.begin(); code == SQLITE_OK && key != _unsaved.end(); ++key) {
+        const MemoryPreferenceStore::Value* value = _cache.Find(*key);
+        if (value == nullptr) {
+            sqlite3_stmt* statement = _database->remove.get();
+            code = Run(statement, BindText(statement, 1, *key));
+        } else if (const int* number = std::get_if<int>(value)) {
+            sqlite3_stmt* statement = _database->upsert.get();
+            code = Run(statement, BindText(statement, 1, *key) &&
+                                      sqlite3_bind_int(statement, 2, kIntType) == SQLITE_OK &&
+                                      sqlite3_bind_int64(statement, 3, *number) == SQLITE_OK &&
+                                      sqlite3_bind_null(statement, 4) == SQLITE_OK);
+        } else {
+            sqlite3_stmt* statement = _database->upsert.get();
+            code = Run(statement, BindText(statement, 1, *key) &&
+                                      sqlite3_bind_int(statement, 2, kStringType) == SQLITE_OK &&
+                                      sqlite3_bind_null(statement, 3) == SQLITE_OK &&
+                                      BindText(statement, 4, std::get<std::string>(*value)));
+        }
+    }
+    if (code == SQLITE_OK) {
+        code = Run(_database->commit.get());
+    }
+    if (code != SQLITE_OK) {
+        const std::string reason = code == SQLITE_MISUSE ? sqlite3_errstr(code) : sqlite3_errmsg(connection);
+        if (sqlite3_get_autocommit(connection) == 0) {
+            Run(_database->rollback.get());
+        }
+        const SaveProblem problem = IsLocked(code) ? SaveProblem::Locked : SaveProblem::Failed;
+        if (problem != _saveProblem) {
+            if (problem == SaveProblem::Locked) {
+                _log.Warn("Preferences database " + _path.string() + " is locked by another program (" +
+                          reason + "); changes are kept and saved once it is free");
+            } else {
+                _log.Error("Cannot save preferences to " + _path.string() + " (" + reason +
+                           "); progress made in this run will not be saved while this lasts");
+            }
+            _saveProblem = problem;
+        }
+        return false;
+    }
+    _unsaved.clear();
+    _deleteAllUnsaved = false;
+    if (_saveProblem != SaveProblem::None) {
+        _log.Info("Preferences are saved again to " + _path.string());
+        _saveProblem = SaveProblem::None;
+    }
+    return true;
 }
 
 void SqlitePreferenceStore::Save() {
-    if (!_database) {
+    if (!_database || !Flush()) {
         return;
     }
     // Folds the log back into the main file; the data is already safe either way.
@@ -358,10 +509,6 @@ void SqlitePreferenceStore::Save() {
         _log.Warn(std::string("Cannot checkpoint the preferences database: ") +
                   sqlite3_errmsg(_database->connection.get()));
     }
-}
-
-void SqlitePreferenceStore::ReportFailedWrite(const std::string& what, const std::string& reason) const {
-    _log.Error("Cannot " + what + " (" + reason + "); the change is kept in memory for this run");
 }
 
 }  // namespace engine

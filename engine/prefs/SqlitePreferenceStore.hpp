@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/log/Logger.hpp"
@@ -19,23 +20,33 @@ namespace engine {
 // killed at any moment; only a power loss can take the last writes back (never the file's
 // integrity). FULL would add a disk sync to every write for a risk the game does not need to cover.
 //
-// A database that cannot be read or fails its integrity check is moved aside as
-// `preferences.db.corrupt-<UTC time>` (with its -wal and -shm files) and a fresh one is made. When no
-// database can be used at all, or a write fails, values stay in memory for this run and the reason
-// is logged.
+// The store never costs saved progress:
+// - Only a file that SQLite finds is not a database or is corrupt (or that fails its quick check)
+//   is moved aside as `preferences.db.corrupt-<UTC time>` (with its -wal and -shm files) and
+//   replaced by a fresh one.
+// - A file that can be read but not written (read-only file or folder, full disk) is read, so the
+//   player's progress shows; changes stay in memory and the log says once that they are not saved.
+// - Any other failure to open (too many open files, a lock, a companion file that is a folder)
+//   leaves the file as it is; values live in memory for this run and the log says why.
+// - A symbolic link in place of the database or its companions is not followed.
+// - Writes never wait for a lock held by another program: a change that cannot be written now is
+//   kept and written with the next change that can, or when the store closes.
 class SqlitePreferenceStore : public IPreferenceStore {
 public:
     static constexpr const char* kFileName = "preferences.db";
 
+    // The timeout bounds only the wait for a lock while opening; writes never wait.
     explicit SqlitePreferenceStore(const std::filesystem::path& dataFolder,
-                                   std::chrono::milliseconds busyTimeout = std::chrono::milliseconds(2000));
+                                   std::chrono::milliseconds openTimeout = std::chrono::milliseconds(500));
     ~SqlitePreferenceStore() override;
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
     SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
 
     const std::filesystem::path& databasePath() const { return _path; }
-    // False when values live in memory only because no database could be opened.
+    // False when changes live in memory only because the database could not be opened for writing.
     bool isPersistent() const { return _database != nullptr; }
+    // Changes made but not yet in the database (it was locked or could not be written).
+    bool hasUnsavedChanges() const { return _deleteAllUnsaved || !_unsaved.empty(); }
 
     int GetInt(std::string_view key, int defaultValue = 0) const override;
     void SetInt(std::string_view key, int value) override;
@@ -48,13 +59,20 @@ public:
 
 private:
     struct Database;
+    enum class SaveProblem { None, Locked, Failed };
 
-    void Open(std::chrono::milliseconds busyTimeout);
-    void ReportFailedWrite(const std::string& what, const std::string& reason) const;
+    void Open(std::chrono::milliseconds openTimeout);
+    // Writes every unsaved change in one transaction; false when they stay unsaved.
+    bool Flush();
+    void Persist(std::string_view key);
 
     std::filesystem::path _path;
     std::unique_ptr<Database> _database;
     MemoryPreferenceStore _cache;
+    // Keys whose value in the cache (or absence from it) the database does not have yet.
+    std::set<std::string, std::less<>> _unsaved;
+    bool _deleteAllUnsaved = false;
+    SaveProblem _saveProblem = SaveProblem::None;
     Logger& _log;
 };
 

@@ -4,11 +4,12 @@
 
 TEST(CommandLineTest, ReadsEveryOption) {
     std::string error;
-    auto line = ParseCommandLine({"--headless", "--frames", "30", "--fps", "60", "--screenshot", "out.png",
-                                  "--data-dir", "D", "--country", "de", "--language", "German"},
+    auto line = ParseCommandLine({"--frames", "30", "--fps", "60", "--screenshot", "out.png", "--data-dir",
+                                  "D", "--assets", "A", "--country", "de", "--language", "German"},
                                  error);
     ASSERT_TRUE(line) << error;
-    EXPECT_TRUE(line->headless);
+    EXPECT_FALSE(line->headless);
+    EXPECT_EQ(line->assetsDir, "A");
     EXPECT_EQ(line->frames, 30);
     EXPECT_EQ(line->fps, 60);
     EXPECT_EQ(line->screenshot, "out.png");
@@ -26,7 +27,15 @@ TEST(CommandLineTest, MistakesAreNamed) {
          std::vector<Case>{{{"--frames"}, "--frames needs a value"},
                            {{"--frames", "ten"}, "--frames needs a whole number above 0, not 'ten'"},
                            {{"--fps", "0"}, "--fps needs a whole number above 0, not '0'"},
-                           {{"--bogus"}, "unknown option '--bogus'"}}) {
+                           {{"--bogus"}, "unknown option '--bogus'"},
+                           {{"--country", "DEU"}, "--country needs a two-letter country code, not 'DEU'"},
+                           {{"--country", "d1"}, "--country needs a two-letter country code, not 'd1'"},
+                           {{"--screenshot", "shot.jpg"},
+                            "--screenshot writes a PNG image; its name must end in .png, not 'shot.jpg'"},
+                           {{"--headless", "--screenshot", "shot.png"},
+                            "--screenshot needs a window; a --headless run draws nothing"},
+                           {{"--screenshot", "shot.PNG", "--headless"},
+                            "--screenshot needs a window; a --headless run draws nothing"}}) {
         std::string error;
         EXPECT_FALSE(ParseCommandLine(c.args, error));
         EXPECT_EQ(error, c.error);

@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/log/LogRegistry.hpp"
+#include "engine/platform/AssetsLocation.hpp"
 #include "gameplay/levelfile/HintDirectionNames.hpp"
 #include "gameplay/levelfile/LevelFileReader.hpp"
 #include "gameplay/levelfile/LevelFileWriter.hpp"
@@ -147,6 +149,10 @@ int main(int argc, char** argv) {
     engine::LogRegistry::Global().threshold(engine::LogLevel::Error);
     std::string command = args[0];
     args.erase(args.begin());
-    const std::filesystem::path assets = ROLLWAY_ASSETS_DIR;
-    return command == "verify" ? Verify(assets, args) : Solve(assets, args);
+    const std::optional<std::filesystem::path> assets = engine::AssetsLocation::Find();
+    if (!assets) {
+        std::cerr << "rollway-levels: cannot find the game's assets\n";
+        return 1;
+    }
+    return command == "verify" ? Verify(*assets, args) : Solve(*assets, args);
 }

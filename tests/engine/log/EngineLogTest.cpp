@@ -17,6 +17,7 @@
 
 #include "engine/log/EngineLogAppender.hpp"
 #include "engine/log/LogRegistry.hpp"
+#include "tests/engine/log/ConsoleTest.hpp"
 
 namespace engine {
 namespace {
@@ -29,22 +30,7 @@ public:
     }
 };
 
-class EngineLogTest : public ::testing::Test {
-protected:
-    // Only the test's sink, so that nothing reaches the terminal; standard error comes back after.
-    void SetUp() override {
-        EngineLog::RemoveAllSinks();
-        EngineLog::AddSink(_sink);
-    }
-    void TearDown() override {
-        EngineLog::RemoveAllSinks();
-        EngineLog::AddSink(EngineLog::StandardErrorSink());
-    }
-
-    std::ostringstream _stream;
-    std::shared_ptr<spdlog::sinks::ostream_sink_mt> _sink =
-        std::make_shared<spdlog::sinks::ostream_sink_mt>(_stream);
-};
+using EngineLogTest = ConsoleTest;
 
 TEST_F(EngineLogTest, WritesThePlainMessageAsOneLine) {
     EngineLog::Log("Firebase Messaging Token abc");

@@ -1,6 +1,7 @@
 #include "engine/prefs/SqlitePreferenceStore.hpp"
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <random>
 #include <string>
@@ -114,7 +116,6 @@ TEST_F(SqlitePreferenceStoreTest, UnusableDatabaseIsMovedAsideAndAFreshOneWorks)
              }
              fs::resize_file(db, fs::file_size(db) / 2);
          }},
-        {"folder in its place", [](const fs::path& db) { fs::create_directories(db / "inside"); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -150,32 +151,266 @@ TEST_F(SqlitePreferenceStoreTest, HealthyDatabaseIsNotMovedAside) {
     EXPECT_TRUE(_log->entries().empty());
 }
 
-TEST_F(SqlitePreferenceStoreTest, WriteThatFailsIsLoggedAndKeptInMemory) {
-    SqlitePreferenceStore store(_folder.path(), std::chrono::milliseconds(0));
+TEST_F(SqlitePreferenceStoreTest, ChangesMadeWhileLockedAreSavedOnceTheLockIsGone) {
+    SqlitePreferenceStore store(_folder.path());
     store.SetInt("before", 1);
 
-    // Another connection holding the write lock makes every write of the store fail at once.
+    // Another program holding the write lock: no write of the store may wait for it.
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(databasePath().c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
     store.SetInt("Game.Currency", 50);
     store.SetString("Corvel.Theme.Id", "Dark");
     store.DeleteKey("before");
+    EXPECT_TRUE(store.hasUnsavedChanges());
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
 
     EXPECT_EQ(store.GetInt("Game.Currency"), 50);
     EXPECT_EQ(store.GetString("Corvel.Theme.Id"), "Dark");
     EXPECT_FALSE(store.HasKey("before"));
-    EXPECT_TRUE(
-        _log->Contains(LogLevel::Error, "Cannot store preference \"Game.Currency\" (database is locked)"));
-    EXPECT_TRUE(_log->Contains(LogLevel::Error, "Cannot delete preference \"before\""));
+    EXPECT_EQ(_log->entries().size(), 1u);
+    EXPECT_TRUE(_log->Contains(LogLevel::Warn, "is locked by another program"));
 
-    // The store keeps working once the lock is gone.
+    // The next change carries the ones that waited.
     store.SetInt("after", 2);
+    EXPECT_FALSE(store.hasUnsavedChanges());
+    EXPECT_TRUE(_log->Contains(LogLevel::Info, "saved again"));
     SqlitePreferenceStore reopened(_folder.path());
     EXPECT_EQ(reopened.GetInt("after"), 2);
-    EXPECT_FALSE(reopened.HasKey("Game.Currency"));
+    EXPECT_EQ(reopened.GetInt("Game.Currency"), 50);
+    EXPECT_EQ(reopened.GetString("Corvel.Theme.Id"), "Dark");
+    EXPECT_FALSE(reopened.HasKey("before"));
+}
+
+// Runs the body in a forked child, so that limits, identities and locks it sets stay there; returns
+// what the body returned ("" when all was well), or a description of how the child ended.
+std::string InChild(const std::function<std::string()>& body) {
+    int fds[2];
+    if (pipe(fds) != 0) {
+        return "cannot make a pipe";
+    }
+    const pid_t child = fork();
+    if (child < 0) {
+        return "cannot fork";
+    }
+    if (child == 0) {
+        close(fds[0]);
+        const std::string report = body();
+        const bool written =
+            write(fds[1], report.data(), report.size()) == static_cast<ssize_t>(report.size());
+        _exit(written ? 0 : 1);
+    }
+    close(fds[1]);
+    std::string report;
+    char buffer[512];
+    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) {
+        report.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        report += " (the child ended with status " + std::to_string(status) + ")";
+    }
+    return report;
+}
+
+// Write protection means nothing to root: the child gives up root for the account "nobody".
+constexpr uid_t kNobody = 65534;
+const char* const kSkip = "skip: ";
+
+std::string BecomeUnprivileged(const fs::path& folder) {
+    if (geteuid() != 0) {
+        return "";
+    }
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder, ec)) {
+        lchown(entry.path().c_str(), kNobody, kNobody);
+    }
+    if (chown(folder.c_str(), kNobody, kNobody) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) {
+        return std::string(kSkip) + "cannot give up root";
+    }
+    return "";
+}
+
+void Limit(int resource, rlim_t value) {
+    rlimit limit{};
+    getrlimit(resource, &limit);
+    limit.rlim_cur = value;
+    setrlimit(resource, &limit);
+}
+
+// A healthy database that cannot be opened, or cannot be written, for a passing reason: the store
+// reads what it can, keeps changes in memory and says so, and never moves the file aside. Once the
+// reason has passed, a normal open reads the player's values again.
+TEST_F(SqlitePreferenceStoreTest, PassingTroubleNeverCostsSavedValues) {
+    using Lift = std::function<void()>;
+    struct Case {
+        std::string name;
+        // In the child, before the store opens (or after, with `whileRunning`); returns what lifts
+        // the condition again in the child, or an empty function, or sets `skip`.
+        std::function<Lift(const fs::path& folder, std::string& skip)> impose;
+        // In the parent, after the child: puts the folder back as it was.
+        std::function<void(const fs::path& folder)> restore;
+        bool whileRunning = false;
+        bool persistent = true;   // the store holds an open database
+        bool valuesRead = true;   // the stored values show
+        bool changeSaved = true;  // the change made in the child is in the database afterwards
+        std::string logText;      // part of the store's one report; empty: it reports nothing
+    };
+    const auto nothing = [](const fs::path&) {};
+    const std::vector<Case> cases = {
+        {"healthy", [](const fs::path&, std::string&) { return Lift(); }, nothing, false, true, true, true,
+         ""},
+        {"no file handle left",
+         [](const fs::path&, std::string&) {
+             Limit(RLIMIT_NOFILE, 256);
+             while (dup(2) >= 0) {
+             }
+             return Lift();
+         },
+         nothing, false, false, false, false, "left as it is"},
+        {"write-ahead log is a folder",
+         [](const fs::path& folder, std::string&) {
+             fs::create_directory(folder / "preferences.db-wal");
+             return Lift();
+         },
+         [](const fs::path& folder) { fs::remove(folder / "preferences.db-wal"); }, false, false, false,
+         false, "left as it is"},
+        {"read-only folder",
+         [](const fs::path& folder, std::string& skip) {
+             skip = BecomeUnprivileged(folder);
+             fs::permissions(folder,
+                             fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                             fs::perm_options::remove);
+             return Lift();
+         },
+         [](const fs::path& folder) {
+             fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
+         },
+         false, false, true, false, "can be read but not written"},
+        {"read-only file",
+         [](const fs::path& folder, std::string& skip) {
+             skip = BecomeUnprivileged(folder);
+             fs::permissions(folder / "preferences.db",
+                             fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                             fs::perm_options::remove);
+             return Lift();
+         },
+         nothing, false, false, true, false, "can be read but not written"},
+        {"another program holds the write lock",
+         [](const fs::path& folder, std::string&) {
+             sqlite3* other = nullptr;
+             sqlite3_open((folder / "preferences.db").c_str(), &other);
+             sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+             return Lift([other] {
+                 sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+                 sqlite3_close(other);
+             });
+         },
+         nothing, false, true, true, true, "is locked by another program"},
+        {"file-size limit at start",
+         [](const fs::path&, std::string&) {
+             signal(SIGXFSZ, SIG_IGN);
+             Limit(RLIMIT_FSIZE, 0);
+             return Lift();
+         },
+         nothing, false, false, true, false, "can be read but not written"},
+        {"file-size limit while running",
+         [](const fs::path&, std::string&) {
+             signal(SIGXFSZ, SIG_IGN);
+             rlimit before{};
+             getrlimit(RLIMIT_FSIZE, &before);
+             Limit(RLIMIT_FSIZE, 0);
+             return Lift([before] { Limit(RLIMIT_FSIZE, before.rlim_cur); });
+         },
+         nothing, true, true, true, true, "progress made in this run will not be saved"},
+        {"symbolic link to another database",
+         [](const fs::path& folder, std::string&) {
+             fs::rename(folder / "preferences.db", folder / "elsewhere.db");
+             fs::create_symlink("elsewhere.db", folder / "preferences.db");
+             return Lift();
+         },
+         [](const fs::path& folder) {
+             fs::remove(folder / "preferences.db");
+             fs::rename(folder / "elsewhere.db", folder / "preferences.db");
+         },
+         false, false, false, false, "is a symbolic link"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        {
+            SqlitePreferenceStore store(folder.path());
+            store.SetInt("HighestLevel", 7);
+            store.SetString("Corvel.Theme.Id", "Dark");
+        }
+        _log->Clear();
+
+        const std::string report = InChild([&]() -> std::string {
+            // The sanitizers need a spare file handle the first time they check a call through an
+            // interface; one message through the appender beforehand spares them that.
+            Logger::Get("SqlitePreferenceStore").Trace("before the trouble");
+            _log->lines();
+            _log->Clear();
+            std::string skip;
+            Lift lift;
+            if (!c.whileRunning) {
+                lift = c.impose(folder.path(), skip);
+            }
+            if (!skip.empty()) {
+                return skip;
+            }
+            std::string problems;
+            const auto expect = [&problems](bool holds, const std::string& what) {
+                if (!holds) {
+                    problems += what + "; ";
+                }
+            };
+            {
+                SqlitePreferenceStore store(folder.path());
+                if (c.whileRunning) {
+                    lift = c.impose(folder.path(), skip);
+                }
+                expect(store.isPersistent() == c.persistent,
+                       "persistent is " + std::to_string(store.isPersistent()));
+                expect(store.GetInt("HighestLevel") == (c.valuesRead ? 7 : 0),
+                       "HighestLevel reads " + std::to_string(store.GetInt("HighestLevel")));
+                store.SetInt("Game.Currency", 99);
+                store.SetInt("Game.Currency", 100);
+                expect(store.GetInt("Game.Currency") == 100, "the change is not kept in memory");
+                const std::vector<std::string> lines = _log->lines();
+                if (c.logText.empty()) {
+                    expect(lines.empty(), "unexpected report: " + (lines.empty() ? "" : lines.front()));
+                } else {
+                    expect(lines.size() == 1 && lines.front().find(c.logText) != std::string::npos,
+                           "the report is not one line with \"" + c.logText +
+                               "\": " + std::to_string(lines.size()) +
+                               " lines, first: " + (lines.empty() ? "" : lines.front()));
+                }
+                if (lift) {
+                    lift();
+                }
+            }
+            return problems;
+        });
+        if (report.rfind(kSkip, 0) == 0) {
+            std::cout << c.name << ": " << report << "\n";
+            c.restore(folder.path());
+            continue;
+        }
+        EXPECT_EQ(report, "");
+
+        c.restore(folder.path());
+        EXPECT_TRUE(FilesAside(folder.path()).empty());
+        SqlitePreferenceStore reopened(folder.path());
+        EXPECT_TRUE(reopened.isPersistent());
+        EXPECT_EQ(reopened.GetInt("HighestLevel"), 7);
+        EXPECT_EQ(reopened.GetString("Corvel.Theme.Id"), "Dark");
+        EXPECT_EQ(reopened.GetInt("Game.Currency", -1), c.changeSaved ? 100 : -1);
+        EXPECT_EQ(IntegrityOf(folder.path() / "preferences.db"), "ok");
+    }
 }
 
 TEST_F(SqlitePreferenceStoreTest, FolderThatCannotHoldADatabaseKeepsValuesInMemory) {
