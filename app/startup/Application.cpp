@@ -78,7 +78,8 @@ void BuildSplash(engine::GameObject& splash, const IThemeConfig& theme) {
 
 Application::Application(ApplicationOptions options, std::unique_ptr<engine::IPlatform> platform,
                          engine::IClock* clock)
-    : _options(std::move(options)), _platform(std::move(platform)) {
+    : _options(std::move(options)), _platform(std::move(platform)), _clock(clock) {
+    ResetProcessState();
     if (_options.dataDir.empty()) {
         engine::Preferences::Use(std::make_unique<engine::MemoryPreferenceStore>());
     } else {
@@ -92,17 +93,7 @@ Application::Application(ApplicationOptions options, std::unique_ptr<engine::IPl
     _world = std::make_unique<engine::World>();
     EngineWorld::Use(_world.get());
     engine::Platform::Use(_platform.get());
-    if (clock != nullptr) {
-        _frame = std::make_unique<engine::Frame>(*_world, *clock);
-        _frame->inputHook([this] {
-            engine::Input::Of(*_world).Poll();
-            _platform->RunPendingCallbacks();
-        });
-        _frame->tweenHook([this](float scaled, float unscaled) {
-            engine::TweenManager::Default().Update(scaled, unscaled);
-            _audio->Update(unscaled);
-        });
-    }
+    RestartFrameLoop();
 }
 
 Application::~Application() {
@@ -113,8 +104,23 @@ Application::~Application() {
     }
     _frame.reset();
     _world.reset();
-    EngineWorld::Use(nullptr);
-    engine::Platform::Use(nullptr);
+    ResetProcessState();
+}
+
+void Application::RestartFrameLoop() {
+    if (_clock == nullptr) {
+        return;
+    }
+    _frame.reset();
+    _frame = std::make_unique<engine::Frame>(*_world, *_clock);
+    _frame->inputHook([this] {
+        engine::Input::Of(*_world).Poll();
+        _platform->RunPendingCallbacks();
+    });
+    _frame->tweenHook([this](float scaled, float unscaled) {
+        engine::TweenManager::Default().Update(scaled, unscaled);
+        _audio->Update(unscaled);
+    });
 }
 
 Contexts& Application::contexts() const {
@@ -131,12 +137,19 @@ void Application::Boot() {
 }
 
 void Application::ResetProcessState() {
-    Assets::Reset();
+    // Tweens and services hold entities of the contexts; they go first.
+    engine::TweenManager::Default().Reset();
     TrackingService::Instance.reset();
     TimeService::Instance.reset();
     RandomService::App.reset();
     RandomService::View.reset();
     RandomService::Game.reset();
+    GameControllerBehaviour::Instance = nullptr;
+    Assets::Reset();
+    EngineWorld::Use(nullptr);
+    engine::Platform::Use(nullptr);
+    // Closes a persistent store, which frees its data folder for the next run.
+    engine::Preferences::Use(nullptr);
     Contexts::sharedInstance(std::make_unique<Contexts>());
 }
 

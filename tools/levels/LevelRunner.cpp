@@ -44,10 +44,7 @@ LevelRunner::LevelRunner(const std::filesystem::path& assetsDir, LevelFile level
       _step(1.0 / framesPerSecond),
       _clock(std::make_unique<engine::ManualClock>()) {}
 
-LevelRunner::~LevelRunner() {
-    _app.reset();
-    Application::ResetProcessState();
-}
+LevelRunner::~LevelRunner() = default;
 
 void LevelRunner::Step() {
     _clock->Advance(_step);
@@ -56,7 +53,6 @@ void LevelRunner::Step() {
 }
 
 bool LevelRunner::Start() {
-    Application::ResetProcessState();
     ApplicationOptions options;
     options.assetsDir = _assetsDir;
     options.headless = true;
