@@ -78,7 +78,7 @@ void BuildSplash(engine::GameObject& splash, const IThemeConfig& theme) {
 
 Application::Application(ApplicationOptions options, std::unique_ptr<engine::IPlatform> platform,
                          engine::IClock* clock)
-    : _options(std::move(options)), _platform(std::move(platform)), _clock(clock) {
+    : _options(std::move(options)), _platform(std::move(platform)) {
     ResetProcessState();
     if (_options.dataDir.empty()) {
         engine::Preferences::Use(std::make_unique<engine::MemoryPreferenceStore>());
@@ -93,7 +93,9 @@ Application::Application(ApplicationOptions options, std::unique_ptr<engine::IPl
     _world = std::make_unique<engine::World>();
     EngineWorld::Use(_world.get());
     engine::Platform::Use(_platform.get());
-    RestartFrameLoop();
+    if (clock != nullptr) {
+        RestartFrameLoop(*clock);
+    }
 }
 
 Application::~Application() {
@@ -107,12 +109,10 @@ Application::~Application() {
     ResetProcessState();
 }
 
-void Application::RestartFrameLoop() {
-    if (_clock == nullptr) {
-        return;
-    }
+void Application::RestartFrameLoop(engine::IClock& clock) {
+    // The old loop lets go of the world's time before the new one takes it.
     _frame.reset();
-    _frame = std::make_unique<engine::Frame>(*_world, *_clock);
+    _frame = std::make_unique<engine::Frame>(*_world, clock);
     _frame->inputHook([this] {
         engine::Input::Of(*_world).Poll();
         _platform->RunPendingCallbacks();

@@ -48,9 +48,10 @@ public:
     void Boot();
     // The own frame loop; only with a clock.
     void Tick();
-    // Starts the own frame loop afresh from the clock's reading: no time carried toward the next fixed
-    // step, so that what follows runs the same whatever ran before (tools replaying levels).
-    void RestartFrameLoop();
+    // Starts the own frame loop afresh on the given clock, which must outlive it: no time carried
+    // toward the next fixed step, so that what follows runs the same whatever ran before (tools that
+    // replay levels). Not from inside a frame.
+    void RestartFrameLoop(engine::IClock& clock);
     void Pause(bool paused);
     void Quit();
     // What a frame driven from outside still needs: platform answers and the audio device's update.
@@ -79,6 +80,5 @@ private:
     std::shared_ptr<engine::AudioSource> _gameAudioSource;
     ConfigAssets _configs;
     std::unique_ptr<engine::World> _world;
-    engine::IClock* _clock = nullptr;
     std::unique_ptr<engine::Frame> _frame;
 };
