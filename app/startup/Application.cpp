@@ -81,6 +81,7 @@ void BuildSplash(engine::GameObject& splash, const IThemeConfig& theme) {
 Application::Application(ApplicationOptions options, std::unique_ptr<engine::IPlatform> platform,
                          engine::IClock* clock)
     : _options(std::move(options)), _platform(std::move(platform)) {
+    ResetProcessState();
     if (_options.dataDir.empty()) {
         engine::Preferences::Use(std::make_unique<engine::MemoryPreferenceStore>());
     } else {
@@ -97,15 +98,7 @@ Application::Application(ApplicationOptions options, std::unique_ptr<engine::IPl
     // The game asks the device through the Java bridge (the locale plug-in, the vibrator).
     engine::PlatformJavaClasses::Register(engine::JavaRegistry::Global(), _platform);
     if (clock != nullptr) {
-        _frame = std::make_unique<engine::Frame>(*_world, *clock);
-        _frame->inputHook([this] {
-            engine::Input::Of(*_world).Poll();
-            _platform->RunPendingCallbacks();
-        });
-        _frame->tweenHook([this](float scaled, float unscaled) {
-            engine::TweenManager::Default().Update(scaled, unscaled);
-            _audio->Update(unscaled);
-        });
+        RestartFrameLoop(*clock);
     }
 }
 
@@ -117,9 +110,21 @@ Application::~Application() {
     }
     _frame.reset();
     _world.reset();
-    EngineWorld::Use(nullptr);
-    engine::PlatformJavaClasses::Unregister(engine::JavaRegistry::Global());
-    engine::Platform::Use(nullptr);
+    ResetProcessState();
+}
+
+void Application::RestartFrameLoop(engine::IClock& clock) {
+    // The old loop lets go of the world's time before the new one takes it.
+    _frame.reset();
+    _frame = std::make_unique<engine::Frame>(*_world, clock);
+    _frame->inputHook([this] {
+        engine::Input::Of(*_world).Poll();
+        _platform->RunPendingCallbacks();
+    });
+    _frame->tweenHook([this](float scaled, float unscaled) {
+        engine::TweenManager::Default().Update(scaled, unscaled);
+        _audio->Update(unscaled);
+    });
 }
 
 Contexts& Application::contexts() const {
@@ -136,13 +141,21 @@ void Application::Boot() {
 }
 
 void Application::ResetProcessState() {
-    Assets::Reset();
+    // Tweens and services hold entities of the contexts; they go first.
+    engine::TweenManager::Default().Reset();
     TrackingService::Instance.reset();
     LocaleService::Instance.reset();
     TimeService::Instance.reset();
     RandomService::App.reset();
     RandomService::View.reset();
     RandomService::Game.reset();
+    GameControllerBehaviour::Instance = nullptr;
+    Assets::Reset();
+    EngineWorld::Use(nullptr);
+    engine::PlatformJavaClasses::Unregister(engine::JavaRegistry::Global());
+    engine::Platform::Use(nullptr);
+    // Closes a persistent store, which frees its data folder for the next run.
+    engine::Preferences::Use(nullptr);
     Contexts::sharedInstance(std::make_unique<Contexts>());
 }
 

@@ -31,6 +31,10 @@ struct ApplicationOptions {
 // The whole running game: the world with its two scenes, the preference store, the audio device and
 // the platform services. Given a clock it runs its own headless frame loop (tests, tools); without
 // one, the caller drives the world (the desktop loop) and calls AfterFrame once per frame.
+// The game keeps process-wide state (the shared contexts, the preference store, the platform, the
+// default tween manager, the engine world, the service instances, the game controller); an
+// application starts from that state cleared and clears it again when it ends, so that another one
+// in the same process sees nothing of it. One application at a time.
 class Application {
 public:
     Application(ApplicationOptions options, std::unique_ptr<engine::IPlatform> platform,
@@ -44,6 +48,10 @@ public:
     void Boot();
     // The own frame loop; only with a clock.
     void Tick();
+    // Starts the own frame loop afresh on the given clock, which must outlive it: no time carried
+    // toward the next fixed step, so that what follows runs the same whatever ran before (tools that
+    // replay levels). Not from inside a frame.
+    void RestartFrameLoop(engine::IClock& clock);
     void Pause(bool paused);
     void Quit();
     // What a frame driven from outside still needs: platform answers and the audio device's update.
@@ -56,14 +64,12 @@ public:
     Contexts& contexts() const;
     const ConfigAssets& configs() const { return _configs; }
 
-    // Forgets the process-wide state of a previous run (contexts, services, asset caches), so that
-    // a test or a tool can start the game again in the same process.
-    static void ResetProcessState();
-
     static constexpr int kAppSceneIndex = 0;
     static constexpr int kGameSceneIndex = 1;
 
 private:
+    // Forgets the process-wide state of a run: the one place that knows all of it.
+    static void ResetProcessState();
     void RegisterScenes();
 
     ApplicationOptions _options;

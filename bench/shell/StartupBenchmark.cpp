@@ -16,7 +16,6 @@ struct Game {
     std::unique_ptr<Application> app;
 
     Game() {
-        Application::ResetProcessState();
         ApplicationOptions options;
         options.assetsDir = ROLLWAY_ASSETS_DIR;
         options.seed = 7;

@@ -99,6 +99,21 @@ void TweenManager::KillAll(bool complete) {
     ForEachLive([&](Tween& tween) { tween.KillNow(complete); });
 }
 
+void TweenManager::Reset() {
+    // Moved out first, as in the destructor: freeing a tween frees its callbacks, whose captures may
+    // call back here; what they make meanwhile is freed too.
+    auto tweens = std::move(_tweens);
+    auto added = std::move(_added);
+    _updating = true;
+    tweens.clear();
+    added.clear();
+    _tweens.clear();
+    _added.clear();
+    _updating = false;
+    _defaultEase = Easing{Ease::OutQuad};
+    _random.seed(std::mt19937::default_seed);
+}
+
 int TweenManager::ActiveCount() const {
     int count = 0;
     for (const auto* list : {&_tweens, &_added}) {

@@ -87,6 +87,9 @@ public:
     // Kills the live tweens whose target is `target` (see TweenHandle::SetTarget); returns how many.
     int KillTweensOf(const void* target, bool complete = false);
     void KillAll(bool complete = false);
+    // Frees every tween without a callback and restores the defaults: a new manager, in place, for
+    // another run in the same process. Not from inside Update.
+    void Reset();
     // Top-level tweens not yet killed.
     int ActiveCount() const;
 

@@ -1,7 +1,6 @@
 #include "tests/integration/AppHarness.hpp"
 
 AppHarness::AppHarness(Options options) {
-    Application::ResetProcessState();
     auto platform = std::make_unique<engine::FakePlatform>();
     platform->countryCode(options.country);
     _platform = platform.get();
@@ -13,10 +12,7 @@ AppHarness::AppHarness(Options options) {
     _app = std::make_unique<Application>(appOptions, std::move(platform), &_clock);
 }
 
-AppHarness::~AppHarness() {
-    _app.reset();
-    Application::ResetProcessState();
-}
+AppHarness::~AppHarness() = default;
 
 void AppHarness::Boot() {
     _app->Boot();

@@ -9,7 +9,8 @@
 #include "model/contexts/Contexts.hpp"
 
 // The real application, headless, on a manual clock and a scripted platform, stepped frame by frame.
-// Each harness starts from fresh process-wide state, so tests in one process do not see each other.
+// The application starts from fresh process-wide state and clears it when it ends, so tests in one
+// process do not see each other.
 class AppHarness {
 public:
     struct Options {

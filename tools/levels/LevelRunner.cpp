@@ -3,25 +3,39 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <random>
+#include <utility>
+#include <vector>
 
 #include "app/startup/Application.hpp"
 #include "engine/audio/AudioClips.hpp"
+#include "engine/log/Logger.hpp"
 #include "engine/platform/FakePlatform.hpp"
+#include "engine/prefs/MemoryPreferenceStore.hpp"
+#include "engine/prefs/Preferences.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/ManualClock.hpp"
 #include "engine/scene/World.hpp"
+#include "engine/tween/TweenManager.hpp"
 #include "gameplay/level/LevelTemplates.hpp"
 #include "model/config/IGameConfig.hpp"
 #include "model/contexts/Contexts.hpp"
 #include "model/game/GameMatcher.hpp"
 #include "model/game/IView.hpp"
+#include "services/random/RandomService.hpp"
+#include "shell/json/ConfigError.hpp"
 
 namespace {
 
 constexpr int kStartLimit = 600;
+constexpr double kBootStep = 1.0 / 60.0;
 // A marble crossing the largest board and sinking takes a few seconds; a position that keeps moving
 // this long is not going to settle.
 constexpr double kMoveLimitSeconds = 30.0;
+
+engine::Logger& Log() {
+    return engine::Logger::Get("LevelRunner");
+}
 
 float SwipeAngle(HintDirection direction) {
     switch (direction) {
@@ -36,18 +50,21 @@ float SwipeAngle(HintDirection direction) {
     }
 }
 
+std::unique_ptr<RandomService> Copy(const std::unique_ptr<RandomService>& service) {
+    return service ? std::make_unique<RandomService>(*service) : nullptr;
+}
+
+void Restore(const std::unique_ptr<RandomService>& service, const std::unique_ptr<RandomService>& saved) {
+    if (service && saved) {
+        *service = *saved;
+    }
+}
+
 }  // namespace
 
-LevelRunner::LevelRunner(const std::filesystem::path& assetsDir, LevelFile level, int framesPerSecond)
-    : _assetsDir(assetsDir),
-      _level(std::move(level)),
-      _step(1.0 / framesPerSecond),
-      _clock(std::make_unique<engine::ManualClock>()) {}
+LevelRunner::LevelRunner(std::filesystem::path assetsDir) : _assetsDir(std::move(assetsDir)) {}
 
-LevelRunner::~LevelRunner() {
-    _app.reset();
-    Application::ResetProcessState();
-}
+LevelRunner::~LevelRunner() = default;
 
 void LevelRunner::Step() {
     _clock->Advance(_step);
@@ -55,38 +72,113 @@ void LevelRunner::Step() {
     ++_frames;
 }
 
-bool LevelRunner::Start() {
-    Application::ResetProcessState();
+bool LevelRunner::Boot() {
     ApplicationOptions options;
     options.assetsDir = _assetsDir;
     options.headless = true;
     options.seed = 1;
+    // The game keeps its progress in memory only, where a replay can put it back.
+    _clock = std::make_unique<engine::ManualClock>();
     _app = std::make_unique<Application>(options, std::make_unique<engine::FakePlatform>(), _clock.get());
-    _app->Boot();
+    try {
+        _app->Boot();
+    } catch (const ConfigError& broken) {
+        Log().Error(std::string("The game does not start: ") + broken.what());
+        return false;
+    }
+    if (_app->configs().GameConfig->Levels().empty()) {
+        Log().Error("The configuration names no levels");
+        return false;
+    }
     Contexts& contexts = Contexts::sharedInstance();
-    // The level under test stands in for the first level of the configuration.
-    const auto& levels = _app->configs().GameConfig->Levels();
-    if (levels.empty()) {
-        return false;
-    }
-    LevelFile level = _level;
-    level.name = levels.front();
-    if (!LevelTemplates::Register(_app->world(), level, _app->configs().GameConfig->Speed(),
-                                  [this](const std::string& name) { return _app->sounds().Load(name); })) {
-        return false;
-    }
+    _step = kBootStep;
     for (int i = 0; i < kStartLimit && !contexts.app().isGameInitialized(); ++i) {
         Step();
     }
+    // The round starts on the configured first level; every replay changes level from there.
     contexts.gameState().isStartRound(true);
-    for (int i = 0; i < kStartLimit; ++i) {
+    bool ready = false;
+    for (int i = 0; i < kStartLimit && !ready; ++i) {
         Step();
-        GameEntity* player = contexts.game().controlledByPlayerEntity();
-        if (player != nullptr && player->hasView() && Resting()) {
-            return true;
+        ready = LevelReady(-1);
+    }
+    auto* store = dynamic_cast<engine::MemoryPreferenceStore*>(&engine::Preferences::Current());
+    if (!ready || store == nullptr) {
+        Log().Error("The game does not reach its first level");
+        return false;
+    }
+    _storedAtStart = std::make_unique<engine::MemoryPreferenceStore>(*store);
+    _appRandomAtStart = Copy(RandomService::App);
+    _viewRandomAtStart = Copy(RandomService::View);
+    _gameRandomAtStart = Copy(RandomService::Game);
+    return true;
+}
+
+bool LevelRunner::Use(const LevelFile& level) {
+    if (_level == level) {
+        return true;
+    }
+    _level.reset();
+    LevelFile standIn = level;
+    standIn.name = _app->configs().GameConfig->Levels().front();
+    if (!LevelTemplates::Register(_app->world(), std::move(standIn), _app->configs().GameConfig->Speed(),
+                                  [this](const std::string& name) { return _app->sounds().Load(name); })) {
+        return false;
+    }
+    _level = level;
+    return true;
+}
+
+bool LevelRunner::Start(const LevelFile& level, int framesPerSecond) {
+    if (!_booted) {
+        _booted = Boot();
+    }
+    if (!*_booted || !Use(level)) {
+        return false;
+    }
+    Contexts& contexts = Contexts::sharedInstance();
+    if (auto* store = dynamic_cast<engine::MemoryPreferenceStore*>(&engine::Preferences::Current())) {
+        *store = *_storedAtStart;
+    }
+    auto clock = std::make_unique<engine::ManualClock>();
+    _app->RestartFrameLoop(*clock);
+    _clock = std::move(clock);
+    _step = 1.0 / framesPerSecond;
+
+    GameEntity* running = contexts.game().levelEntity();
+    const int previous = running != nullptr ? running->creationIndex() : -1;
+    contexts.game().ReplaceStartLevel(0);
+    bool ready = false;
+    for (int i = 0; i < kStartLimit && !ready; ++i) {
+        Step();
+        ready = LevelReady(previous);
+    }
+    if (!ready) {
+        return false;
+    }
+    // Put back only now: the last marbles of the level before may draw while they go.
+    Restore(RandomService::App, _appRandomAtStart);
+    Restore(RandomService::View, _viewRandomAtStart);
+    Restore(RandomService::Game, _gameRandomAtStart);
+    engine::TweenManager::Default().Seed(std::mt19937::default_seed);
+    _firstMarble = -1;
+    for (GameEntity* marble : contexts.game().GetGroup(GameMatcher::Marble()).GetEntities()) {
+        if (_firstMarble < 0 || marble->creationIndex() < _firstMarble) {
+            _firstMarble = marble->creationIndex();
         }
     }
-    return false;
+    _frames = 0;
+    return true;
+}
+
+bool LevelRunner::LevelReady(int previousLevel) const {
+    GameContext& game = Contexts::sharedInstance().game();
+    GameEntity* level = game.levelEntity();
+    if (level == nullptr || level->isDestroyed() || level->creationIndex() == previousLevel) {
+        return false;
+    }
+    GameEntity* player = game.controlledByPlayerEntity();
+    return player != nullptr && !player->isDestroyed() && player->hasView() && Resting();
 }
 
 bool LevelRunner::Resting() const {
@@ -140,7 +232,8 @@ std::string LevelRunner::StateKey() const {
         }
         glm::vec3 p = marble->view().Value->sceneObject().transform().position();
         char text[64];
-        std::snprintf(text, sizeof text, "%d:%.1f,%.1f%s;", marble->creationIndex(),
+        // Counted from the level's first marble: the entities of every replay are numbered on.
+        std::snprintf(text, sizeof text, "%d:%.1f,%.1f%s;", marble->creationIndex() - _firstMarble,
                       std::round(p.x * 10) / 10, std::round(p.y * 10) / 10,
                       marble->isReachedGoal() ? "G" : "");
         parts.emplace_back(text);

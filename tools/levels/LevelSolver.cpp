@@ -14,17 +14,13 @@ constexpr int kFramesPerSecond = 60;
 
 }  // namespace
 
-LevelSolver::Result LevelSolver::Solve(const std::filesystem::path& assetsDir, const LevelFile& level,
-                                       int maxMoves) {
+LevelSolver::Result LevelSolver::Solve(LevelRunner& runner, const LevelFile& level, int maxMoves) {
     Result result;
     std::set<std::string> seen;
-    {
-        LevelRunner start(assetsDir, level, kFramesPerSecond);
-        if (!start.Start()) {
-            return result;
-        }
-        seen.insert(start.StateKey());
+    if (!runner.Start(level, kFramesPerSecond)) {
+        return result;
     }
+    seen.insert(runner.StateKey());
     // Each position is reached again by replaying its moves from the start: the game keeps no
     // snapshot that a search could jump back to, and the boards are small.
     std::deque<std::vector<HintDirection>> frontier{{}};
@@ -35,8 +31,7 @@ LevelSolver::Result LevelSolver::Solve(const std::filesystem::path& assetsDir, c
             continue;
         }
         for (HintDirection direction : kDirections) {
-            LevelRunner runner(assetsDir, level, kFramesPerSecond);
-            if (!runner.Start()) {
+            if (!runner.Start(level, kFramesPerSecond)) {
                 return result;
             }
             bool replayed = true;

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <filesystem>
 #include <optional>
 #include <vector>
 
 #include "gameplay/levelfile/LevelFile.hpp"
+
+class LevelRunner;
 
 // The shortest swipe sequence that wins a level, searched breadth first on the real game. A move is a
 // swipe that fits a connection while everything rests; positions already reached are not searched
@@ -16,5 +17,6 @@ public:
         int positions = 0;
     };
 
-    static Result Solve(const std::filesystem::path& assetsDir, const LevelFile& level, int maxMoves = 12);
+    // Plays on the given runner, which may have played other levels before.
+    static Result Solve(LevelRunner& runner, const LevelFile& level, int maxMoves = 12);
 };

@@ -1,7 +1,9 @@
 // rollway-levels: checks and solves level files on the real game.
 //   verify PATH...          replays each level's stored solution at 30, 60 and 120 frames per second
+//                           and says how many seconds of play that took
 //   solve [--write] FILE... prints the shortest solution of each level; --write stores it in the file
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -33,25 +35,35 @@ std::string Moves(const std::vector<HintDirection>& moves) {
     return text.empty() ? "(none)" : text;
 }
 
-// Empty when the stored solution wins at this frame rate with every move fitting.
-std::string Replay(const std::filesystem::path& assets, const LevelFile& level, int fps) {
-    LevelRunner runner(assets, level, fps);
-    if (!runner.Start()) {
-        return "the level could not be started";
+struct Replayed {
+    std::string problem;  // empty when the stored solution wins with every move fitting
+    double seconds = 0;   // of play, from the built level to the last move's end
+};
+
+Replayed Replay(LevelRunner& runner, const LevelFile& level, int fps) {
+    if (!runner.Start(level, fps)) {
+        return {"the level could not be started"};
     }
+    const auto played = [&] { return static_cast<double>(runner.frames()) / fps; };
     for (std::size_t i = 0; i < level.hintDirections.size(); ++i) {
         LevelRunner::MoveResult move = runner.Swipe(level.hintDirections[i]);
         if (!move.fitted) {
-            return "move " + std::to_string(i + 1) + " fits no connection";
+            return {"move " + std::to_string(i + 1) + " fits no connection", played()};
         }
         if (move.outcome == LevelRunner::Outcome::Lost) {
-            return "lost after move " + std::to_string(i + 1);
+            return {"lost after move " + std::to_string(i + 1), played()};
         }
         if (move.outcome == LevelRunner::Outcome::Won && i + 1 < level.hintDirections.size()) {
-            return "won before the last move";
+            return {"won before the last move", played()};
         }
     }
-    return runner.outcome() == LevelRunner::Outcome::Won ? "" : "not won after the last move";
+    return {runner.outcome() == LevelRunner::Outcome::Won ? "" : "not won after the last move", played()};
+}
+
+std::string Seconds(double seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f s", seconds);
+    return text;
 }
 
 std::vector<std::filesystem::path> LevelFiles(const std::vector<std::string>& args) {
@@ -72,33 +84,40 @@ std::vector<std::filesystem::path> LevelFiles(const std::vector<std::string>& ar
 }
 
 int Verify(const std::filesystem::path& assets, const std::vector<std::string>& args) {
+    // One game for every replay: booting it costs more than most replays.
+    LevelRunner runner(assets);
     int passed = 0, failed = 0;
+    double total = 0;
     for (const auto& file : LevelFiles(args)) {
         auto level = LevelFileReader::Read(file);
         std::string problem;
+        double seconds = 0;
         if (!level) {
             problem = level.error();
         } else if (level->hintDirections.empty()) {
             problem = "no stored solution";
         } else {
             for (int fps : {30, 60, 120}) {
-                std::string at = Replay(assets, level.value(), fps);
-                if (!at.empty()) {
-                    problem = at;
+                Replayed at = Replay(runner, level.value(), fps);
+                seconds += at.seconds;
+                if (!at.problem.empty()) {
+                    problem = at.problem;
                     problem.append(" at ").append(std::to_string(fps)).append(" fps");
                     break;
                 }
             }
         }
+        total += seconds;
         if (problem.empty()) {
             ++passed;
-            std::cout << "PASS " << file.stem().string() << ": " << Moves(level->hintDirections) << "\n";
+            std::cout << "PASS " << file.stem().string() << ": " << Moves(level->hintDirections) << " ("
+                      << Seconds(seconds) << " played)\n";
         } else {
             ++failed;
             std::cout << "FAIL " << file.stem().string() << ": " << problem << "\n";
         }
     }
-    std::cout << passed << " passed, " << failed << " failed\n";
+    std::cout << passed << " passed, " << failed << " failed; " << Seconds(total) << " of play replayed\n";
     return failed == 0 && passed > 0 ? 0 : 1;
 }
 
@@ -108,6 +127,7 @@ int Solve(const std::filesystem::path& assets, std::vector<std::string> args) {
         write = true;
         args.erase(args.begin());
     }
+    LevelRunner runner(assets);
     int passed = 0, failed = 0;
     for (const auto& file : LevelFiles(args)) {
         auto level = LevelFileReader::Read(file);
@@ -116,7 +136,7 @@ int Solve(const std::filesystem::path& assets, std::vector<std::string> args) {
             std::cout << "FAIL " << file.stem().string() << ": " << level.error() << "\n";
             continue;
         }
-        LevelSolver::Result result = LevelSolver::Solve(assets, level.value());
+        LevelSolver::Result result = LevelSolver::Solve(runner, level.value());
         if (!result.solution) {
             ++failed;
             std::cout << "FAIL " << file.stem().string() << ": no solution (" << result.positions

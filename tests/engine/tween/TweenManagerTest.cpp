@@ -137,5 +137,29 @@ TEST_F(TweenManagerTest, SeededRandomSourceRepeats) {
     EXPECT_EQ(manager.random()(), first);
 }
 
+TEST_F(TweenManagerTest, ResetFreesEveryTweenSilentlyAndRestoresTheDefaults) {
+    const auto firstDraw = manager.random()();
+    auto captured = std::make_shared<int>(0);
+    std::weak_ptr<int> watch = captured;
+    bool calledBack = false;
+    TweenHandle running = Linear(scaled, 1.0f, 1.0f).OnKill([&calledBack] { calledBack = true; });
+    manager.Update(0.25f, 0.25f);
+    TweenHandle waiting = manager.DelayedCall(1.0f, [captured, &calledBack] { calledBack = true; });
+    captured.reset();
+    manager.defaultEase(Ease::Linear);
+    manager.Seed(7);
+
+    manager.Reset();
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(manager.ActiveCount(), 0);
+    EXPECT_FALSE(running.IsPlaying());
+    EXPECT_FALSE(waiting.IsPlaying());
+    manager.Update(2.0f, 2.0f);
+    EXPECT_FALSE(calledBack);
+    EXPECT_FLOAT_EQ(scaled, 0.25f);
+    EXPECT_EQ(manager.defaultEase().Evaluate(0.5f), Easing{Ease::OutQuad}.Evaluate(0.5f));
+    EXPECT_EQ(manager.random()(), firstDraw);
+}
+
 }  // namespace
 }  // namespace engine
