@@ -5,6 +5,8 @@
 #include <limits>
 #include <sstream>
 
+#include "shell/json/JsonPathParser.hpp"
+
 namespace {
 
 int HexDigit(char c) {
@@ -34,26 +36,28 @@ ConfigJson ConfigJson::ParseFile(const std::filesystem::path& file) {
 }
 
 ConfigJson ConfigJson::ParseText(const std::string& name, const std::string& text) {
-    nlohmann::json json;
-    try {
-        json = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw ConfigError(name + ": is not valid JSON (at byte " + std::to_string(e.byte) + ")");
-    } catch (const nlohmann::json::exception& e) {
-        // A number too large for a double (1e309) is refused by the parser with an error of its own.
-        throw ConfigError(name + ": is not valid JSON (a number out of range)");
+    JsonPathParser::Result parsed = JsonPathParser::Parse(text);
+    if (parsed.numberOutOfRange) {
+        throw ConfigError(parsed.path.empty()
+                              ? name + ": is not valid JSON (a number out of range)"
+                              : name + ": field '" + parsed.path + "' holds a number out of range");
     }
-    if (!json.is_object()) {
+    if (!parsed.ok) {
+        throw ConfigError(name + ": is not valid JSON (at byte " + std::to_string(parsed.byte) + ")");
+    }
+    if (!parsed.value.is_object()) {
         throw ConfigError(name + ": must hold a JSON object");
     }
-    return ConfigJson(name, "", std::move(json));
+    return ConfigJson(name, "", std::move(parsed.value));
 }
 
 void ConfigJson::Fail(std::string_view field, std::string_view problem) const {
     throw ConfigError(_file + ": field '" + Path(field) + "' " + std::string(problem));
 }
 
-int ConfigJson::Int(std::string_view field) const { return AsInt(Get(field), Path(field)); }
+int ConfigJson::Int(std::string_view field) const {
+    return AsInt(Get(field), Path(field));
+}
 
 int ConfigJson::NonNegativeInt(std::string_view field) const {
     const int value = Int(field);
@@ -73,7 +77,9 @@ std::int64_t ConfigJson::Int64(std::string_view field) const {
     return value.get<std::int64_t>();
 }
 
-float ConfigJson::Float(std::string_view field) const { return AsFloat(Get(field), Path(field)); }
+float ConfigJson::Float(std::string_view field) const {
+    return AsFloat(Get(field), Path(field));
+}
 
 float ConfigJson::NonNegativeFloat(std::string_view field, std::string_view problem) const {
     const float value = Float(field);
@@ -91,7 +97,9 @@ bool ConfigJson::Bool(std::string_view field) const {
     return value.get<bool>();
 }
 
-std::string ConfigJson::String(std::string_view field) const { return AsString(Get(field), Path(field)); }
+std::string ConfigJson::String(std::string_view field) const {
+    return AsString(Get(field), Path(field));
+}
 
 std::optional<std::string> ConfigJson::NullableString(std::string_view field) const {
     const nlohmann::json& value = Get(field);
@@ -179,8 +187,8 @@ bool ConfigJson::IsAssetName(std::string_view name) {
         return false;
     }
     for (char c : name) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                        c == '-';
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                        c == '_' || c == '-';
         if (!ok) {
             return false;
         }
@@ -256,9 +264,12 @@ int ConfigJson::AsInt(const nlohmann::json& value, const std::string& path) cons
 }
 
 float ConfigJson::AsFloat(const nlohmann::json& value, const std::string& path) const {
-    // A double beyond float's range would turn into infinity, which no field can use.
-    if (!value.is_number() || !std::isfinite(static_cast<float>(value.get<double>()))) {
+    if (!value.is_number()) {
         FailPath(path, "must be a number");
+    }
+    // A double beyond float's range would turn into infinity, which no field can use.
+    if (!std::isfinite(static_cast<float>(value.get<double>()))) {
+        FailPath(path, "holds a number out of range");
     }
     return static_cast<float>(value.get<double>());
 }
