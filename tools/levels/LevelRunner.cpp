@@ -11,6 +11,7 @@
 #include "engine/scene/ManualClock.hpp"
 #include "engine/scene/World.hpp"
 #include "gameplay/level/LevelTemplates.hpp"
+#include "gameplay/levelfile/ValidateLevel.hpp"
 #include "model/config/IGameConfig.hpp"
 #include "model/contexts/Contexts.hpp"
 #include "model/game/GameMatcher.hpp"
@@ -56,6 +57,7 @@ void LevelRunner::Step() {
 }
 
 bool LevelRunner::Start() {
+    _problems.clear();
     Application::ResetProcessState();
     ApplicationOptions options;
     options.assetsDir = _assetsDir;
@@ -67,12 +69,21 @@ bool LevelRunner::Start() {
     // The level under test stands in for the first level of the configuration.
     const auto& levels = _app->configs().GameConfig->Levels();
     if (levels.empty()) {
+        _problems.push_back(_level.name + ": the game configuration lists no level to stand in for");
+        return false;
+    }
+    const float speed = _app->configs().GameConfig->Speed();
+    // Checked under the file's own name before it takes the first level's: the game only logs why it
+    // refuses a level, and the messages must name the file they are about.
+    _problems = ValidateLevel(_level, speed, _app->world().time().fixedDeltaTime());
+    if (!_problems.empty()) {
         return false;
     }
     LevelFile level = _level;
     level.name = levels.front();
-    if (!LevelTemplates::Register(_app->world(), level, _app->configs().GameConfig->Speed(),
+    if (!LevelTemplates::Register(_app->world(), level, speed,
                                   [this](const std::string& name) { return _app->sounds().Load(name); })) {
+        _problems.push_back(_level.name + ": the game refused the level");
         return false;
     }
     for (int i = 0; i < kStartLimit && !contexts.app().isGameInitialized(); ++i) {
@@ -86,6 +97,9 @@ bool LevelRunner::Start() {
             return true;
         }
     }
+    _problems.push_back(_level.name +
+                        ": the level did not come to rest with the player's marble on it within " +
+                        std::to_string(kStartLimit) + " frames");
     return false;
 }
 

@@ -31,8 +31,11 @@ public:
     LevelRunner(const LevelRunner&) = delete;
     LevelRunner& operator=(const LevelRunner&) = delete;
 
-    // False when the level could not be built (a rejected file, a broken start-up).
+    // False when the level could not be built (a rejected file, a broken start-up); problems() says why.
     bool Start();
+    // Why Start failed: the level checks' messages, each beginning with the level's name, or what went
+    // wrong with the game around it.
+    const std::vector<std::string>& problems() const { return _problems; }
     // One swipe, then the frames until every marble rests again or the level is decided.
     MoveResult Swipe(HintDirection direction);
     Outcome outcome() const;
@@ -51,4 +54,5 @@ private:
     std::unique_ptr<engine::ManualClock> _clock;
     std::unique_ptr<Application> _app;
     int _frames = 0;
+    std::vector<std::string> _problems;
 };

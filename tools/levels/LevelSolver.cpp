@@ -21,6 +21,7 @@ LevelSolver::Result LevelSolver::Solve(const std::filesystem::path& assetsDir, c
     {
         LevelRunner start(assetsDir, level, kFramesPerSecond);
         if (!start.Start()) {
+            result.problems = start.problems();
             return result;
         }
         seen.insert(start.StateKey());
@@ -37,6 +38,7 @@ LevelSolver::Result LevelSolver::Solve(const std::filesystem::path& assetsDir, c
         for (HintDirection direction : kDirections) {
             LevelRunner runner(assetsDir, level, kFramesPerSecond);
             if (!runner.Start()) {
+                result.problems = runner.problems();
                 return result;
             }
             bool replayed = true;

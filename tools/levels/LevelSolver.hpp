@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "gameplay/levelfile/LevelFile.hpp"
@@ -14,6 +15,8 @@ public:
     struct Result {
         std::optional<std::vector<HintDirection>> solution;  // empty optional: none exists
         int positions = 0;
+        // Why the search could not begin: the level runner's problems. Empty when it searched.
+        std::vector<std::string> problems;
     };
 
     static Result Solve(const std::filesystem::path& assetsDir, const LevelFile& level, int maxMoves = 12);

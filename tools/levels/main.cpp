@@ -31,25 +31,37 @@ std::string Moves(const std::vector<HintDirection>& moves) {
     return text.empty() ? "(none)" : text;
 }
 
-// Empty when the stored solution wins at this frame rate with every move fitting.
-std::string Replay(const std::filesystem::path& assets, const LevelFile& level, int fps) {
+// Empty when the stored solution wins at this frame rate with every move fitting; otherwise why not,
+// each line beginning with the level's name.
+std::vector<std::string> Replay(const std::filesystem::path& assets, const LevelFile& level, int fps) {
     LevelRunner runner(assets, level, fps);
     if (!runner.Start()) {
-        return "the level could not be started";
+        return runner.problems();
     }
+    const std::string at = " at " + std::to_string(fps) + " fps";
     for (std::size_t i = 0; i < level.hintDirections.size(); ++i) {
         LevelRunner::MoveResult move = runner.Swipe(level.hintDirections[i]);
         if (!move.fitted) {
-            return "move " + std::to_string(i + 1) + " fits no connection";
+            return {level.name + ": move " + std::to_string(i + 1) + " fits no connection" + at};
         }
         if (move.outcome == LevelRunner::Outcome::Lost) {
-            return "lost after move " + std::to_string(i + 1);
+            return {level.name + ": lost after move " + std::to_string(i + 1) + at};
         }
         if (move.outcome == LevelRunner::Outcome::Won && i + 1 < level.hintDirections.size()) {
-            return "won before the last move";
+            return {level.name + ": won before the last move" + at};
         }
     }
-    return runner.outcome() == LevelRunner::Outcome::Won ? "" : "not won after the last move";
+    if (runner.outcome() != LevelRunner::Outcome::Won) {
+        return {level.name + ": not won after the last move" + at};
+    }
+    return {};
+}
+
+// One line per problem, each already naming its level.
+void ReportFailure(const std::vector<std::string>& problems) {
+    for (const std::string& problem : problems) {
+        std::cout << "FAIL " << problem << "\n";
+    }
 }
 
 std::vector<std::filesystem::path> LevelFiles(const std::vector<std::string>& args) {
@@ -73,27 +85,25 @@ int Verify(const std::filesystem::path& assets, const std::vector<std::string>& 
     int passed = 0, failed = 0;
     for (const auto& file : LevelFiles(args)) {
         auto level = LevelFileReader::Read(file);
-        std::string problem;
+        std::vector<std::string> problems;
         if (!level) {
-            problem = level.error();
+            problems = {level.error()};
         } else if (level->hintDirections.empty()) {
-            problem = "no stored solution";
+            problems = {level->name + ": no stored solution"};
         } else {
             for (int fps : {30, 60, 120}) {
-                std::string at = Replay(assets, level.value(), fps);
-                if (!at.empty()) {
-                    problem = at;
-                    problem.append(" at ").append(std::to_string(fps)).append(" fps");
+                problems = Replay(assets, level.value(), fps);
+                if (!problems.empty()) {
                     break;
                 }
             }
         }
-        if (problem.empty()) {
+        if (problems.empty()) {
             ++passed;
             std::cout << "PASS " << file.stem().string() << ": " << Moves(level->hintDirections) << "\n";
         } else {
             ++failed;
-            std::cout << "FAIL " << file.stem().string() << ": " << problem << "\n";
+            ReportFailure(problems);
         }
     }
     std::cout << passed << " passed, " << failed << " failed\n";
@@ -111,14 +121,16 @@ int Solve(const std::filesystem::path& assets, std::vector<std::string> args) {
         auto level = LevelFileReader::Read(file);
         if (!level) {
             ++failed;
-            std::cout << "FAIL " << file.stem().string() << ": " << level.error() << "\n";
+            ReportFailure({level.error()});
             continue;
         }
         LevelSolver::Result result = LevelSolver::Solve(assets, level.value());
         if (!result.solution) {
             ++failed;
-            std::cout << "FAIL " << file.stem().string() << ": no solution (" << result.positions
-                      << " positions)\n";
+            ReportFailure(!result.problems.empty()
+                              ? result.problems
+                              : std::vector<std::string>{level->name + ": no solution (" +
+                                                         std::to_string(result.positions) + " positions)"});
             continue;
         }
         ++passed;
