@@ -70,13 +70,17 @@ private:
         return keepGoing;
     }
 
+    // Built by appending: GCC 12 warns falsely about concatenating a literal and a string here.
     std::string Path() const {
         std::string path;
         for (const Frame& frame : _frames) {
             if (frame.array) {
-                path += "[" + std::to_string(frame.index) + "]";
+                path.append("[").append(std::to_string(frame.index)).append("]");
             } else if (!frame.key.empty()) {
-                path += (path.empty() ? "" : ".") + frame.key;
+                if (!path.empty()) {
+                    path.append(".");
+                }
+                path.append(frame.key);
             }
         }
         return path;
