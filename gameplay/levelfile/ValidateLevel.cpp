@@ -207,11 +207,11 @@ private:
     void ComputeContactReach() {
         std::vector<std::pair<float, int>> marbles;
         for (std::size_t i = 0; i < _marbles.size(); ++i) {
-            marbles.emplace_back(_marbles[i]->radius, static_cast<int>(i));
+            marbles.emplace_back(Sortable(_marbles[i]->radius), static_cast<int>(i));
         }
         std::vector<std::pair<float, int>> goals;
         for (std::size_t g = 0; g < _level.goals.size(); ++g) {
-            goals.emplace_back(_level.goals[g].radius, static_cast<int>(g));
+            goals.emplace_back(Sortable(_level.goals[g].radius), static_cast<int>(g));
         }
         std::sort(marbles.begin(), marbles.end());
         std::sort(goals.begin(), goals.end());
@@ -247,6 +247,11 @@ private:
         _farthestReach = std::max(2.0f * farthest, farthest + goalRadius);
         _largestMarble = farthest;
         _largestGoal = goalRadius;
+    }
+
+    // A radius that is not a number makes no contact; as the lowest value it keeps the sort ordered.
+    static float Sortable(float radius) {
+        return std::isnan(radius) ? -std::numeric_limits<float>::infinity() : radius;
     }
 
     // True when reach is the nearest so far.
