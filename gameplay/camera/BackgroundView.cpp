@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -14,6 +16,16 @@
 #include "engine/scene/GameObject.hpp"
 #include "model/contexts/Contexts.hpp"
 #include "model/theme/IThemeConfig.hpp"
+
+namespace {
+
+// The level checks refuse bounds whose far edge leaves the int range, but the component can be set by
+// anyone; the sum is taken wide so that it never overflows.
+float FarEdge(std::int32_t start, std::int32_t size) {
+    return static_cast<float>(static_cast<std::int64_t>(start) + size);
+}
+
+}  // namespace
 
 BackgroundView& BackgroundView::Create(engine::GameObject& parent) {
     engine::GameObject& object = parent.CreateChild("Background");
@@ -32,8 +44,7 @@ engine::MeshFilter* BackgroundView::meshFilter() const {
 std::shared_ptr<engine::Mesh> BackgroundView::BuildFrame(const RectInt& bounds, float extends,
                                                          const engine::Color& color) {
     const glm::vec2 lo(static_cast<float>(bounds.x) - 0.5f, static_cast<float>(bounds.y) - 0.5f);
-    const glm::vec2 hi(static_cast<float>(bounds.x + bounds.width) + 0.5f,
-                       static_cast<float>(bounds.y + bounds.height) + 0.5f);
+    const glm::vec2 hi(FarEdge(bounds.x, bounds.width) + 0.5f, FarEdge(bounds.y, bounds.height) + 0.5f);
     std::array<float, 4> xs{-extends, extends, lo.x, hi.x};
     std::array<float, 4> ys{-extends, extends, lo.y, hi.y};
     std::sort(xs.begin(), xs.end());
@@ -80,8 +91,8 @@ void BackgroundView::OnAnyLevelBounds(GameEntity*, const RectInt& bounds) {
     }
     const bool inside = static_cast<float>(bounds.x) - 0.5f >= -_extends &&
                         static_cast<float>(bounds.y) - 0.5f >= -_extends &&
-                        static_cast<float>(bounds.x + bounds.width) + 0.5f <= _extends &&
-                        static_cast<float>(bounds.y + bounds.height) + 0.5f <= _extends;
+                        FarEdge(bounds.x, bounds.width) + 0.5f <= _extends &&
+                        FarEdge(bounds.y, bounds.height) + 0.5f <= _extends;
     if (!inside) {
         engine::Logger::Get("BackgroundView")
             .Warn("Level bounds reach beyond the frame of " + std::to_string(_extends) +

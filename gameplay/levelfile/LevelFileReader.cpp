@@ -14,24 +14,11 @@
 #include "engine/log/Logger.hpp"
 #include "gameplay/levelfile/HintDirectionNames.hpp"
 #include "gameplay/levelfile/ValidateLevel.hpp"
+#include "shell/json/JsonPathParser.hpp"
 
 namespace {
 
 using nlohmann::json;
-
-// Builds the DOM like the library's own parser but keeps the parse error instead of throwing it.
-class QuietDomParser : public nlohmann::detail::json_sax_dom_parser<json> {
-public:
-    explicit QuietDomParser(json& result) : json_sax_dom_parser(result, false) {}
-
-    template <class Exception>
-    bool parse_error(std::size_t /*position*/, const std::string& /*lastToken*/, const Exception& error) {
-        message = error.what();
-        return false;
-    }
-
-    std::string message;
-};
 
 std::string TypeName(const json& value) {
     if (value.is_number_integer()) {
@@ -118,6 +105,11 @@ public:
 
     bool Array(const json& value, const std::string& path) {
         return value.is_array() || Fail(path, "expected an array, got " + TypeName(value));
+    }
+
+    bool Count(const json& array, const std::string& path, std::size_t limit) {
+        return array.size() <= limit || Fail(path, std::to_string(array.size()) + " entries, more than the " +
+                                                       std::to_string(limit) + " a level may hold");
     }
 
     // A fixed-size array of numbers: a position, a scale, a colour.
@@ -239,7 +231,8 @@ bool ReadConnection(FieldReader& reader, const json& value, const std::string& p
         return true;
     }
     const std::string curvePath = FieldReader::Join(path, "Curve");
-    if (!reader.Array(*curve, curvePath)) {
+    if (!reader.Array(*curve, curvePath) ||
+        !reader.Count(*curve, curvePath, LevelFileReader::MaxCurvePoints)) {
         return false;
     }
     connection.curve.resize(curve->size());
@@ -286,7 +279,7 @@ bool ReadList(FieldReader& reader, const json& document, const char* key, bool r
     if (member == nullptr) {
         return !required;
     }
-    if (!reader.Array(*member, key)) {
+    if (!reader.Array(*member, key) || !reader.Count(*member, key, LevelFileReader::MaxElements)) {
         return false;
     }
     out.resize(member->size());
@@ -331,9 +324,20 @@ bool ReadDocument(FieldReader& reader, const json& document, LevelFile& level) {
            ReadList(reader, document, "HintDirections", false, level.hintDirections, ReadHint);
 }
 
+std::string TooLarge(std::uintmax_t bytes) {
+    return "the file has " + std::to_string(bytes) + " bytes, more than the " +
+           std::to_string(LevelFileReader::MaxFileBytes) + " a level file may have";
+}
+
 }  // namespace
 
 Expected<LevelFile> LevelFileReader::Read(const std::filesystem::path& path) {
+    const std::string prefix = path.stem().string() + ": ";
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error && size > MaxFileBytes) {
+        return Expected<LevelFile>::Failure(prefix + TooLarge(size));
+    }
     std::ifstream stream(path, std::ios::binary);
     if (!stream) {
         return Expected<LevelFile>::Failure(path.string() + ": cannot open the file");
@@ -348,16 +352,20 @@ Expected<LevelFile> LevelFileReader::Read(const std::filesystem::path& path) {
 
 Expected<LevelFile> LevelFileReader::ReadText(std::string_view text, std::string name) {
     const std::string prefix = (name.empty() ? std::string("level") : name) + ": ";
-    json document;
-    QuietDomParser parser(document);
-    if (!json::sax_parse(text, &parser) || document.is_discarded()) {
-        return Expected<LevelFile>::Failure(
-            prefix + "malformed JSON: " + (parser.message.empty() ? "no value" : parser.message));
+    if (text.size() > MaxFileBytes) {
+        return Expected<LevelFile>::Failure(prefix + TooLarge(text.size()));
+    }
+    JsonPathParser::Result parsed = JsonPathParser::Parse(text);
+    if (parsed.numberOutOfRange && !parsed.path.empty()) {
+        return Expected<LevelFile>::Failure(prefix + parsed.path + ": number out of range");
+    }
+    if (!parsed.ok) {
+        return Expected<LevelFile>::Failure(prefix + "malformed JSON: " + parsed.message);
     }
     LevelFile level;
     level.name = std::move(name);
     FieldReader reader;
-    if (!ReadDocument(reader, document, level)) {
+    if (!ReadDocument(reader, parsed.value, level)) {
         return Expected<LevelFile>::Failure(prefix + reader.error());
     }
     return Expected<LevelFile>::Success(std::move(level));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -8,10 +9,18 @@
 #include "gameplay/levelfile/Expected.hpp"
 #include "gameplay/levelfile/LevelFile.hpp"
 
-// Reads level files. Broken JSON, missing fields, wrong types and unknown fields are errors whose
-// message names the level and the field; reading never throws.
+// Reads level files. Broken JSON, missing fields, wrong types, unknown fields and sizes beyond the
+// limits below are errors whose message names the level and the field; reading never throws.
 class LevelFileReader {
 public:
+    // A thousand times the largest shipped level; what lies beyond is a mistake or an attack, and every
+    // element becomes a scene object.
+    static constexpr std::size_t MaxFileBytes = 4 * 1024 * 1024;
+    // Per list: points, connections, marbles, goals, blocks, hint directions.
+    static constexpr std::size_t MaxElements = 65536;
+    // Control points of one connection's curve: 341 cubic segments.
+    static constexpr std::size_t MaxCurvePoints = 1024;
+
     // The level is named after the file: assets/levels/Level3.json is "Level3".
     static Expected<LevelFile> Read(const std::filesystem::path& path);
     static Expected<LevelFile> ReadText(std::string_view text, std::string name);

@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <memory>
 #include <optional>
 
 #include <glm/geometric.hpp>
 
 #include "gameplay/authoring/Bezier.hpp"
 #include "gameplay/levelfile/HintDirectionNames.hpp"
+#include "gameplay/levelfile/PointGrid.hpp"
 
 namespace {
 
@@ -17,6 +20,12 @@ namespace {
 constexpr int SamplesPerSegment = 32;
 // Authored curve ends may differ from their points by rounding only.
 constexpr float EndTolerance = 1e-3f;
+// A level this broken says enough; listing more would only flood the log (every point of a level
+// drawn at the wrong scale clashes with its neighbours).
+constexpr std::size_t MaxProblems = 100;
+// Pieces a path segment is cut into for the grid; a segment longer than that many cells asks with
+// wider boxes instead.
+constexpr float MaxPiecesPerSegment = 4096.0f;
 
 std::string Number(float value) {
     char text[32];
@@ -99,6 +108,7 @@ public:
         CheckGoalValues();
         ComputeContactReach();
         CheckStep();
+        _grid = std::make_unique<PointGrid>(_level.points, _farthestReach);
         CheckPoints();
         CheckConnections();
         CheckMarblePlacement();
@@ -110,7 +120,41 @@ public:
     }
 
 private:
-    void Problem(const std::string& message) { _problems.push_back(_prefix + message); }
+    void Problem(const std::string& message) {
+        if (_problems.size() < MaxProblems) {
+            _problems.push_back(_prefix + message);
+        } else if (_problems.size() == MaxProblems) {
+            _problems.push_back(_prefix + "more problems follow; not listed");
+        }
+    }
+    // Once the list is full the remaining checks are skipped: their answer could not change the verdict.
+    bool Full() const { return _problems.size() > MaxProblems; }
+
+    // The points near a box, in ascending order.
+    const std::vector<int>& Near(const glm::vec2& lo, const glm::vec2& hi) {
+        _near.clear();
+        _grid->Candidates(lo, hi, _near);
+        std::sort(_near.begin(), _near.end());
+        return _near;
+    }
+    const std::vector<int>& Near(const glm::vec2& p, float radius) {
+        return Near(p - glm::vec2(radius), p + glm::vec2(radius));
+    }
+
+    // Marbles (player first) or goals by the point they are on; pieces on no point are left out.
+    template <class Piece>
+    std::vector<std::vector<int>> ByPoint(const std::vector<Piece>& pieces) const {
+        std::vector<std::vector<int>> byPoint(_level.points.size());
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            const int point = Of(pieces[i]).point;
+            if (PointInRange(point)) {
+                byPoint[static_cast<std::size_t>(point)].push_back(static_cast<int>(i));
+            }
+        }
+        return byPoint;
+    }
+    static const LevelFile::Marble& Of(const LevelFile::Marble* marble) { return *marble; }
+    static const LevelFile::Goal& Of(const LevelFile::Goal& goal) { return goal; }
 
     bool PointInRange(int index) const {
         return index >= 0 && static_cast<std::size_t>(index) < _level.points.size();
@@ -157,34 +201,66 @@ private:
     }
 
     // The contacts that can happen: between two marbles and between a marble and a goal. Their nearest
-    // reach decides how far one step may go; their farthest decides how long a track must be.
+    // reach decides how far one step may go; their farthest decides how long a track must be. A reach
+    // counts only when it is positive; the radii are sorted so that the nearest is found without trying
+    // every pair.
     void ComputeContactReach() {
-        float farthest = 0.0f;
+        std::vector<std::pair<float, int>> marbles;
         for (std::size_t i = 0; i < _marbles.size(); ++i) {
-            for (std::size_t j = i + 1; j < _marbles.size(); ++j) {
-                Contact(_marbles[i]->radius + _marbles[j]->radius,
-                        MarbleName(static_cast<int>(i)) + " and " + MarbleName(static_cast<int>(j)));
+            marbles.emplace_back(Sortable(_marbles[i]->radius), static_cast<int>(i));
+        }
+        std::vector<std::pair<float, int>> goals;
+        for (std::size_t g = 0; g < _level.goals.size(); ++g) {
+            goals.emplace_back(Sortable(_level.goals[g].radius), static_cast<int>(g));
+        }
+        std::sort(marbles.begin(), marbles.end());
+        std::sort(goals.begin(), goals.end());
+        // The first radius above -r is the smallest partner that makes a positive reach with r.
+        const auto partner = [](const std::vector<std::pair<float, int>>& sorted, std::size_t from, float r) {
+            return std::upper_bound(sorted.begin() + static_cast<std::ptrdiff_t>(from), sorted.end(),
+                                    std::make_pair(-r, std::numeric_limits<int>::max()));
+        };
+        std::optional<std::pair<int, int>> marblePair;
+        std::optional<std::pair<int, int>> goalPair;
+        for (std::size_t i = 0; i < marbles.size(); ++i) {
+            const auto [radius, index] = marbles[i];
+            if (auto other = partner(marbles, i + 1, radius); other != marbles.end()) {
+                if (Contact(radius + other->first)) {
+                    marblePair = std::minmax(index, other->second);
+                    goalPair.reset();
+                }
             }
-            for (std::size_t g = 0; g < _level.goals.size(); ++g) {
-                Contact(_marbles[i]->radius + _level.goals[g].radius,
-                        MarbleName(static_cast<int>(i)) + " and goal " + std::to_string(g));
+            if (auto goal = partner(goals, 0, radius); goal != goals.end()) {
+                if (Contact(radius + goal->first)) {
+                    goalPair = std::make_pair(index, goal->second);
+                    marblePair.reset();
+                }
             }
         }
-        for (const auto& marble : _marbles) {
-            farthest = std::max(farthest, marble->radius);
+        if (marblePair) {
+            _nearestPair = MarbleName(marblePair->first) + " and " + MarbleName(marblePair->second);
+        } else if (goalPair) {
+            _nearestPair = MarbleName(goalPair->first) + " and goal " + std::to_string(goalPair->second);
         }
-        float goalRadius = 0.0f;
-        for (const auto& goal : _level.goals) {
-            goalRadius = std::max(goalRadius, goal.radius);
-        }
+        const float farthest = marbles.empty() ? 0.0f : std::max(marbles.back().first, 0.0f);
+        const float goalRadius = goals.empty() ? 0.0f : std::max(goals.back().first, 0.0f);
         _farthestReach = std::max(2.0f * farthest, farthest + goalRadius);
+        _largestMarble = farthest;
+        _largestGoal = goalRadius;
     }
 
-    void Contact(float reach, const std::string& pair) {
+    // A radius that is not a number makes no contact; as the lowest value it keeps the sort ordered.
+    static float Sortable(float radius) {
+        return std::isnan(radius) ? -std::numeric_limits<float>::infinity() : radius;
+    }
+
+    // True when reach is the nearest so far.
+    bool Contact(float reach) {
         if (reach > 0.0f && (!_nearestReach || reach < *_nearestReach)) {
             _nearestReach = reach;
-            _nearestPair = pair;
+            return true;
         }
+        return false;
     }
 
     void CheckStep() {
@@ -203,9 +279,13 @@ private:
     }
 
     void CheckPoints() {
-        for (std::size_t i = 0; i < _level.points.size(); ++i) {
-            for (std::size_t j = i + 1; j < _level.points.size(); ++j) {
-                const float apart = glm::distance(_level.points[i], _level.points[j]);
+        for (std::size_t i = 0; i < _level.points.size() && !Full(); ++i) {
+            for (int j : Near(_level.points[i], _farthestReach)) {
+                if (static_cast<std::size_t>(j) <= i) {
+                    continue;
+                }
+                const float apart =
+                    glm::distance(_level.points[i], _level.points[static_cast<std::size_t>(j)]);
                 if (apart <= _farthestReach) {
                     Problem("points " + std::to_string(i) + " and " + std::to_string(j) + " are " +
                             Number(apart) + " apart; contacts reach " + Number(_farthestReach));
@@ -214,8 +294,29 @@ private:
         }
     }
 
+    // The points that may lie within reach of a path, in ascending order: the path is walked in pieces
+    // of about one cell, each asking the grid for the box around it.
+    std::vector<int> NearPath(const std::vector<glm::vec2>& path, float reach) {
+        std::vector<int> found;
+        const glm::vec2 margin(std::max(reach, 0.0f));
+        for (std::size_t i = 1; i < path.size(); ++i) {
+            const glm::vec2 a = path[i - 1], b = path[i];
+            const float cells = glm::distance(a, b) / _grid->cell();
+            const int pieces = cells < MaxPiecesPerSegment ? std::max(1, static_cast<int>(std::ceil(cells)))
+                                                           : static_cast<int>(MaxPiecesPerSegment);
+            for (int k = 0; k < pieces; ++k) {
+                const glm::vec2 from = a + (b - a) * (static_cast<float>(k) / static_cast<float>(pieces));
+                const glm::vec2 to = a + (b - a) * (static_cast<float>(k + 1) / static_cast<float>(pieces));
+                _grid->Candidates(glm::min(from, to) - margin, glm::max(from, to) + margin, found);
+            }
+        }
+        std::sort(found.begin(), found.end());
+        found.erase(std::unique(found.begin(), found.end()), found.end());
+        return found;
+    }
+
     void CheckConnections() {
-        for (std::size_t i = 0; i < _level.connections.size(); ++i) {
+        for (std::size_t i = 0; i < _level.connections.size() && !Full(); ++i) {
             const LevelFile::Connection& connection = _level.connections[i];
             const std::string name = "connection " + std::to_string(i);
             if (!PointInRange(connection.pointA) || !PointInRange(connection.pointB)) {
@@ -245,11 +346,11 @@ private:
                 Problem(name + " is " + Number(length) + " long; tracks must be longer than " +
                         Number(needed) + " so that contacts land on the track that leads to them");
             }
-            for (std::size_t p = 0; p < _level.points.size(); ++p) {
-                if (static_cast<int>(p) == connection.pointA || static_cast<int>(p) == connection.pointB) {
+            for (int p : NearPath(path, _farthestReach)) {
+                if (p == connection.pointA || p == connection.pointB) {
                     continue;
                 }
-                const float nearest = DistanceToPath(_level.points[p], path);
+                const float nearest = DistanceToPath(_level.points[static_cast<std::size_t>(p)], path);
                 if (nearest <= _farthestReach) {
                     Problem(name + " passes " + Number(nearest) + " from point " + std::to_string(p) +
                             "; contacts reach " + Number(_farthestReach));
@@ -284,34 +385,46 @@ private:
     }
 
     void CheckMarblePlacement() {
-        for (std::size_t i = 0; i < _marbles.size(); ++i) {
-            if (!PointInRange(_marbles[i]->point)) {
+        const std::vector<std::vector<int>> marblesOn = ByPoint(_marbles);
+        const std::vector<std::vector<int>> goalsOn = ByPoint(_level.goals);
+        std::vector<int> others;
+        for (std::size_t i = 0; i < _marbles.size() && !Full(); ++i) {
+            const LevelFile::Marble& marble = *_marbles[i];
+            if (!PointInRange(marble.point)) {
                 continue;
             }
-            const glm::vec2 at = _level.points[static_cast<std::size_t>(_marbles[i]->point)];
-            for (std::size_t j = i + 1; j < _marbles.size(); ++j) {
-                if (!PointInRange(_marbles[j]->point)) {
+            const glm::vec2 at = _level.points[static_cast<std::size_t>(marble.point)];
+            others.clear();
+            for (int p : Near(at, std::max(marble.radius + _largestMarble, 0.0f))) {
+                for (int j : marblesOn[static_cast<std::size_t>(p)]) {
+                    if (static_cast<std::size_t>(j) > i) {
+                        others.push_back(j);
+                    }
+                }
+            }
+            std::sort(others.begin(), others.end());
+            for (int j : others) {
+                const LevelFile::Marble& other = *_marbles[static_cast<std::size_t>(j)];
+                const std::string pair = MarbleName(static_cast<int>(i)) + " and " + MarbleName(j);
+                if (marble.point == other.point) {
+                    Problem(pair + " both start on point " + std::to_string(marble.point));
                     continue;
                 }
-                const std::string pair =
-                    MarbleName(static_cast<int>(i)) + " and " + MarbleName(static_cast<int>(j));
-                if (_marbles[i]->point == _marbles[j]->point) {
-                    Problem(pair + " both start on point " + std::to_string(_marbles[i]->point));
-                    continue;
-                }
-                const float apart =
-                    glm::distance(at, _level.points[static_cast<std::size_t>(_marbles[j]->point)]);
-                if (apart <= _marbles[i]->radius + _marbles[j]->radius) {
+                const float apart = glm::distance(at, _level.points[static_cast<std::size_t>(other.point)]);
+                if (apart <= marble.radius + other.radius) {
                     Problem(pair + " start touching, " + Number(apart) + " apart");
                 }
             }
-            for (std::size_t g = 0; g < _level.goals.size(); ++g) {
-                const LevelFile::Goal& goal = _level.goals[g];
-                if (!PointInRange(goal.point)) {
-                    continue;
-                }
+            others.clear();
+            for (int p : Near(at, marble.radius + _largestGoal)) {
+                const auto& goals = goalsOn[static_cast<std::size_t>(p)];
+                others.insert(others.end(), goals.begin(), goals.end());
+            }
+            std::sort(others.begin(), others.end());
+            for (int g : others) {
+                const LevelFile::Goal& goal = _level.goals[static_cast<std::size_t>(g)];
                 const float apart = glm::distance(at, _level.points[static_cast<std::size_t>(goal.point)]);
-                if (apart <= _marbles[i]->radius + goal.radius) {
+                if (apart <= marble.radius + goal.radius) {
                     Problem(MarbleName(static_cast<int>(i)) + " starts inside goal " + std::to_string(g));
                 }
             }
@@ -319,26 +432,24 @@ private:
     }
 
     void CheckGoalPlacement() {
-        float marbleRadius = 0.0f;
-        for (const auto& marble : _marbles) {
-            marbleRadius = std::max(marbleRadius, marble->radius);
-        }
-        for (std::size_t g = 0; g < _level.goals.size(); ++g) {
+        const std::vector<std::vector<int>> goalsOn = ByPoint(_level.goals);
+        for (std::size_t g = 0; g < _level.goals.size() && !Full(); ++g) {
             const LevelFile::Goal& goal = _level.goals[g];
             if (!PointInRange(goal.point)) {
                 continue;
             }
-            for (std::size_t other = g + 1; other < _level.goals.size(); ++other) {
-                if (_level.goals[other].point == goal.point) {
+            for (int other : goalsOn[static_cast<std::size_t>(goal.point)]) {
+                if (static_cast<std::size_t>(other) > g) {
                     Problem("goals " + std::to_string(g) + " and " + std::to_string(other) +
                             " are both on point " + std::to_string(goal.point));
                 }
             }
             // A marble resting on or rolling through a neighbouring point would fall into this goal.
             const glm::vec2 at = _level.points[static_cast<std::size_t>(goal.point)];
-            for (std::size_t p = 0; p < _level.points.size(); ++p) {
-                if (static_cast<int>(p) != goal.point &&
-                    glm::distance(at, _level.points[p]) <= goal.radius + marbleRadius) {
+            const float reach = goal.radius + _largestMarble;
+            for (int p : Near(at, reach)) {
+                if (p != goal.point &&
+                    glm::distance(at, _level.points[static_cast<std::size_t>(p)]) <= reach) {
                     Problem("goal " + std::to_string(g) + " on point " + std::to_string(goal.point) +
                             " also reaches point " + std::to_string(p));
                 }
@@ -355,7 +466,15 @@ private:
             Problem("level bounds " + text + " have a negative size");
             return;
         }
-        for (std::size_t i = 0; i < _level.points.size(); ++i) {
+        // The frame around the board and the camera work with the far corner as an int.
+        constexpr std::int64_t Largest = std::numeric_limits<std::int32_t>::max();
+        if (std::int64_t{bounds.x} + bounds.width > Largest ||
+            std::int64_t{bounds.y} + bounds.height > Largest) {
+            Problem("level bounds " + text + " reach beyond the largest board coordinate " +
+                    std::to_string(Largest));
+            return;
+        }
+        for (std::size_t i = 0; i < _level.points.size() && !Full(); ++i) {
             const glm::vec2& p = _level.points[i];
             const bool inside = p.x >= static_cast<float>(bounds.x) &&
                                 p.x <= static_cast<float>(bounds.x) + static_cast<float>(bounds.width) &&
@@ -395,7 +514,11 @@ private:
     std::optional<float> _nearestReach;
     std::string _nearestPair;
     float _farthestReach = 0.0f;
+    float _largestMarble = 0.0f;  // the largest radius, 0 when none is positive
+    float _largestGoal = 0.0f;
     float _step = 0.0f;
+    std::unique_ptr<PointGrid> _grid;
+    std::vector<int> _near;
     std::vector<std::string> _problems;
 };
 

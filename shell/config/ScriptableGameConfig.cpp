@@ -10,6 +10,7 @@
 
 #include "engine/log/Logger.hpp"
 #include "shell/json/ConfigJson.hpp"
+#include "shell/json/JsonPathParser.hpp"
 
 namespace {
 
@@ -139,11 +140,17 @@ void ScriptableGameConfig::ActivateFetched() {
                    "; keeping the current values");
         return;
     }
-    const nlohmann::json remote = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (remote.is_discarded()) {
+    JsonPathParser::Result parsed = JsonPathParser::Parse(text);
+    if (parsed.numberOutOfRange && !parsed.path.empty()) {
+        Log().Warn("Remote config \"" + parsed.path +
+                   "\" holds a number out of range; keeping the current values");
+        return;
+    }
+    if (!parsed.ok) {
         Log().Warn("Remote config is not valid JSON; keeping the current values");
         return;
     }
+    const nlohmann::json& remote = parsed.value;
     if (!remote.is_object()) {
         Log().Warn("Remote config is not a JSON object; keeping the current values");
         return;

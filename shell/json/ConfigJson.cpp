@@ -5,6 +5,8 @@
 #include <limits>
 #include <sstream>
 
+#include "shell/json/JsonPathParser.hpp"
+
 namespace {
 
 int HexDigit(char c) {
@@ -34,19 +36,19 @@ ConfigJson ConfigJson::ParseFile(const std::filesystem::path& file) {
 }
 
 ConfigJson ConfigJson::ParseText(const std::string& name, const std::string& text) {
-    nlohmann::json json;
-    try {
-        json = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw ConfigError(name + ": is not valid JSON (at byte " + std::to_string(e.byte) + ")");
-    } catch (const nlohmann::json::exception& e) {
-        // A number too large for a double (1e309) is refused by the parser with an error of its own.
-        throw ConfigError(name + ": is not valid JSON (a number out of range)");
+    JsonPathParser::Result parsed = JsonPathParser::Parse(text);
+    if (parsed.numberOutOfRange) {
+        throw ConfigError(parsed.path.empty()
+                              ? name + ": is not valid JSON (a number out of range)"
+                              : name + ": field '" + parsed.path + "' holds a number out of range");
     }
-    if (!json.is_object()) {
+    if (!parsed.ok) {
+        throw ConfigError(name + ": is not valid JSON (at byte " + std::to_string(parsed.byte) + ")");
+    }
+    if (!parsed.value.is_object()) {
         throw ConfigError(name + ": must hold a JSON object");
     }
-    return ConfigJson(name, "", std::move(json));
+    return ConfigJson(name, "", std::move(parsed.value));
 }
 
 void ConfigJson::Fail(std::string_view field, std::string_view problem) const {
@@ -262,9 +264,12 @@ int ConfigJson::AsInt(const nlohmann::json& value, const std::string& path) cons
 }
 
 float ConfigJson::AsFloat(const nlohmann::json& value, const std::string& path) const {
-    // A double beyond float's range would turn into infinity, which no field can use.
-    if (!value.is_number() || !std::isfinite(static_cast<float>(value.get<double>()))) {
+    if (!value.is_number()) {
         FailPath(path, "must be a number");
+    }
+    // A double beyond float's range would turn into infinity, which no field can use.
+    if (!std::isfinite(static_cast<float>(value.get<double>()))) {
+        FailPath(path, "holds a number out of range");
     }
     return static_cast<float>(value.get<double>());
 }

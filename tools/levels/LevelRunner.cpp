@@ -18,6 +18,7 @@
 #include "engine/scene/World.hpp"
 #include "engine/tween/TweenManager.hpp"
 #include "gameplay/level/LevelTemplates.hpp"
+#include "gameplay/levelfile/ValidateLevel.hpp"
 #include "model/config/IGameConfig.hpp"
 #include "model/contexts/Contexts.hpp"
 #include "model/game/GameMatcher.hpp"
@@ -83,11 +84,13 @@ bool LevelRunner::Boot() {
     try {
         _app->Boot();
     } catch (const ConfigError& broken) {
-        Log().Error(std::string("The game does not start: ") + broken.what());
+        _bootProblems.push_back(std::string("the game does not start: ") + broken.what());
+        Log().Error(_bootProblems.back());
         return false;
     }
     if (_app->configs().GameConfig->Levels().empty()) {
-        Log().Error("The configuration names no levels");
+        _bootProblems.push_back("the game configuration lists no level to stand in for");
+        Log().Error(_bootProblems.back());
         return false;
     }
     Contexts& contexts = Contexts::sharedInstance();
@@ -104,7 +107,8 @@ bool LevelRunner::Boot() {
     }
     auto* store = dynamic_cast<engine::MemoryPreferenceStore*>(&engine::Preferences::Current());
     if (!ready || store == nullptr) {
-        Log().Error("The game does not reach its first level");
+        _bootProblems.push_back("the game does not reach its first level");
+        Log().Error(_bootProblems.back());
         return false;
     }
     _storedAtStart = std::make_unique<engine::MemoryPreferenceStore>(*store);
@@ -130,10 +134,24 @@ bool LevelRunner::Use(const LevelFile& level) {
 }
 
 bool LevelRunner::Start(const LevelFile& level, int framesPerSecond) {
+    _problems.clear();
     if (!_booted) {
         _booted = Boot();
     }
-    if (!*_booted || !Use(level)) {
+    if (!*_booted) {
+        for (const std::string& problem : _bootProblems) {
+            _problems.push_back(level.name + ": " + problem);
+        }
+        return false;
+    }
+    // Checked under the file's own name before it stands in for the first level: the game only logs
+    // why it refuses a level, and the messages must name the file they are about.
+    _problems = ValidateLevel(level, _app->configs().GameConfig->Speed(), _app->world().time().fixedDeltaTime());
+    if (!_problems.empty()) {
+        return false;
+    }
+    if (!Use(level)) {
+        _problems.push_back(level.name + ": the game refused the level");
         return false;
     }
     Contexts& contexts = Contexts::sharedInstance();
@@ -154,6 +172,7 @@ bool LevelRunner::Start(const LevelFile& level, int framesPerSecond) {
         ready = LevelReady(previous);
     }
     if (!ready) {
+        _problems.push_back(level.name + ": the level does not come to rest after it is built");
         return false;
     }
     // Put back only now: the last marbles of the level before may draw while they go.

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "gameplay/levelfile/LevelFile.hpp"
 #include "model/game/GameTypes.hpp"
@@ -39,6 +40,9 @@ public:
     // Builds the level afresh, played at framesPerSecond. False when the level could not be built (a
     // rejected file, a broken start-up); the runner stays usable for another level.
     bool Start(const LevelFile& level, int framesPerSecond);
+    // Why Start failed: the level checks' messages, each beginning with the level's name, or what went
+    // wrong with the game around it.
+    const std::vector<std::string>& problems() const { return _problems; }
     // One swipe, then the frames until every marble rests again or the level is decided.
     MoveResult Swipe(HintDirection direction);
     Outcome outcome() const;
@@ -69,4 +73,6 @@ private:
     std::unique_ptr<RandomService> _gameRandomAtStart;
     int _firstMarble = 0;
     int _frames = 0;
+    std::vector<std::string> _problems;
+    std::vector<std::string> _bootProblems;
 };

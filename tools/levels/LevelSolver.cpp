@@ -18,6 +18,7 @@ LevelSolver::Result LevelSolver::Solve(LevelRunner& runner, const LevelFile& lev
     Result result;
     std::set<std::string> seen;
     if (!runner.Start(level, kFramesPerSecond)) {
+        result.problems = runner.problems();
         return result;
     }
     seen.insert(runner.StateKey());
@@ -32,6 +33,7 @@ LevelSolver::Result LevelSolver::Solve(LevelRunner& runner, const LevelFile& lev
         }
         for (HintDirection direction : kDirections) {
             if (!runner.Start(level, kFramesPerSecond)) {
+                result.problems = runner.problems();
                 return result;
             }
             bool replayed = true;

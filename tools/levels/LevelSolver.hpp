@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "gameplay/levelfile/LevelFile.hpp"
@@ -15,6 +16,8 @@ public:
     struct Result {
         std::optional<std::vector<HintDirection>> solution;  // empty optional: none exists
         int positions = 0;
+        // Why the search could not begin: the level runner's problems. Empty when it searched.
+        std::vector<std::string> problems;
     };
 
     // Plays on the given runner, which may have played other levels before.

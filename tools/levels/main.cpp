@@ -36,28 +36,41 @@ std::string Moves(const std::vector<HintDirection>& moves) {
 }
 
 struct Replayed {
-    std::string problem;  // empty when the stored solution wins with every move fitting
-    double seconds = 0;   // of play, from the built level to the last move's end
+    // Empty when the stored solution wins with every move fitting; otherwise why not, each line
+    // beginning with the level's name.
+    std::vector<std::string> problems;
+    double seconds = 0;  // of play, from the built level to the last move's end
 };
 
 Replayed Replay(LevelRunner& runner, const LevelFile& level, int fps) {
     if (!runner.Start(level, fps)) {
-        return {"the level could not be started"};
+        return {runner.problems()};
     }
     const auto played = [&] { return static_cast<double>(runner.frames()) / fps; };
+    const std::string at = " at " + std::to_string(fps) + " fps";
     for (std::size_t i = 0; i < level.hintDirections.size(); ++i) {
         LevelRunner::MoveResult move = runner.Swipe(level.hintDirections[i]);
         if (!move.fitted) {
-            return {"move " + std::to_string(i + 1) + " fits no connection", played()};
+            return {{level.name + ": move " + std::to_string(i + 1) + " fits no connection" + at}, played()};
         }
         if (move.outcome == LevelRunner::Outcome::Lost) {
-            return {"lost after move " + std::to_string(i + 1), played()};
+            return {{level.name + ": lost after move " + std::to_string(i + 1) + at}, played()};
         }
         if (move.outcome == LevelRunner::Outcome::Won && i + 1 < level.hintDirections.size()) {
-            return {"won before the last move", played()};
+            return {{level.name + ": won before the last move" + at}, played()};
         }
     }
-    return {runner.outcome() == LevelRunner::Outcome::Won ? "" : "not won after the last move", played()};
+    if (runner.outcome() != LevelRunner::Outcome::Won) {
+        return {{level.name + ": not won after the last move" + at}, played()};
+    }
+    return {{}, played()};
+}
+
+// One line per problem, each already naming its level.
+void ReportFailure(const std::vector<std::string>& problems) {
+    for (const std::string& problem : problems) {
+        std::cout << "FAIL " << problem << "\n";
+    }
 }
 
 std::string Seconds(double seconds) {
@@ -90,34 +103,34 @@ int Verify(const std::filesystem::path& assets, const std::vector<std::string>& 
     double total = 0;
     for (const auto& file : LevelFiles(args)) {
         auto level = LevelFileReader::Read(file);
-        std::string problem;
+        std::vector<std::string> problems;
         double seconds = 0;
         if (!level) {
-            problem = level.error();
+            problems = {level.error()};
         } else if (level->hintDirections.empty()) {
-            problem = "no stored solution";
+            problems = {level->name + ": no stored solution"};
         } else {
             for (int fps : {30, 60, 120}) {
                 Replayed at = Replay(runner, level.value(), fps);
                 seconds += at.seconds;
-                if (!at.problem.empty()) {
-                    problem = at.problem;
-                    problem.append(" at ").append(std::to_string(fps)).append(" fps");
+                if (!at.problems.empty()) {
+                    problems = std::move(at.problems);
                     break;
                 }
             }
         }
         total += seconds;
-        if (problem.empty()) {
+        if (problems.empty()) {
             ++passed;
             std::cout << "PASS " << file.stem().string() << ": " << Moves(level->hintDirections) << " ("
                       << Seconds(seconds) << " played)\n";
         } else {
             ++failed;
-            std::cout << "FAIL " << file.stem().string() << ": " << problem << "\n";
+            ReportFailure(problems);
         }
     }
-    std::cout << passed << " passed, " << failed << " failed; " << Seconds(total) << " of play replayed\n";
+    std::cout << Seconds(total) << " of play replayed\n";
+    std::cout << passed << " passed, " << failed << " failed\n";
     return failed == 0 && passed > 0 ? 0 : 1;
 }
 
@@ -133,14 +146,16 @@ int Solve(const std::filesystem::path& assets, std::vector<std::string> args) {
         auto level = LevelFileReader::Read(file);
         if (!level) {
             ++failed;
-            std::cout << "FAIL " << file.stem().string() << ": " << level.error() << "\n";
+            ReportFailure({level.error()});
             continue;
         }
         LevelSolver::Result result = LevelSolver::Solve(runner, level.value());
         if (!result.solution) {
             ++failed;
-            std::cout << "FAIL " << file.stem().string() << ": no solution (" << result.positions
-                      << " positions)\n";
+            ReportFailure(!result.problems.empty()
+                              ? result.problems
+                              : std::vector<std::string>{level->name + ": no solution (" +
+                                                         std::to_string(result.positions) + " positions)"});
             continue;
         }
         ++passed;

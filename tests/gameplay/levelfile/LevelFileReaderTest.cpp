@@ -123,7 +123,29 @@ INSTANTIATE_TEST_SUITE_P(
                    }),
                    "HintDirections[1]: \"Diagonal\" is not a direction"},
         BrokenText{"HintNone", Patched([](json& d) { d["HintDirections"] = {"None"}; }),
-                   "HintDirections[0]: \"None\" is not a direction"}),
+                   "HintDirections[0]: \"None\" is not a direction"},
+        BrokenText{"NumberBeyondDouble", Raw(R"({"Version": 1, "Player": {"Point": 0, "Radius": 1e309}})"),
+                   "Player.Radius: number out of range"},
+        BrokenText{"NegativeNumberBeyondDouble",
+                   Raw(R"({"Version": 1, "LevelPoints": [[0, 0], [-1e999, 0]]})"),
+                   "LevelPoints[1][0]: number out of range"},
+        BrokenText{"TooManyPoints", Patched([](json& d) {
+                       d["LevelPoints"] = json::array();
+                       for (std::size_t i = 0; i <= LevelFileReader::MaxElements; ++i) {
+                           d["LevelPoints"].push_back({0, 0});
+                       }
+                   }),
+                   "LevelPoints: 65537 entries, more than the 65536 a level may hold"},
+        BrokenText{"CurveWithTooManyPoints", Patched([](json& d) {
+                       d["Connections"][0]["Curve"] = json::array();
+                       for (std::size_t i = 0; i <= LevelFileReader::MaxCurvePoints; ++i) {
+                           d["Connections"][0]["Curve"].push_back({0, 0});
+                       }
+                   }),
+                   "Connections[0].Curve: 1025 entries, more than the 1024 a level may hold"},
+        BrokenText{"TextBeyondTheSizeLimit",
+                   [] { return Minimal().dump() + std::string(LevelFileReader::MaxFileBytes, ' '); },
+                   "bytes, more than the 4194304 a level file may have"}),
     [](const auto& info) { return info.param.name; });
 
 class LevelFileReaderFileTest : public ::testing::Test {
@@ -149,6 +171,14 @@ TEST_F(LevelFileReaderFileTest, NamesTheLevelAfterItsFile) {
     const auto level = LevelFileReader::Read(Write("level7.json", Minimal().dump()));
     ASSERT_TRUE(level) << level.error();
     EXPECT_EQ(level->name, "level7");
+}
+
+TEST_F(LevelFileReaderFileTest, AFileBeyondTheSizeLimitIsRefusedBeforeItIsRead) {
+    const auto level =
+        LevelFileReader::Read(Write("Level6.json", std::string(LevelFileReader::MaxFileBytes + 1, ' ')));
+    ASSERT_FALSE(level);
+    EXPECT_EQ(level.error(),
+              "Level6: the file has 4194305 bytes, more than the 4194304 a level file may have");
 }
 
 TEST_F(LevelFileReaderFileTest, AMissingFileIsAnError) {

@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <glm/vec2.hpp>
 
 namespace {
 
@@ -106,6 +107,11 @@ INSTANTIATE_TEST_SUITE_P(
                            {2.0f, 0.0f}, {2.3f, 0.0f}, {2.5f, 0.0f}, {2.7f, 0.0f}, {3.0f, 0.0f}};
                    },
                    "connection 2: curve has 5 control points"},
+        BrokenCase{"BoundsBeyondTheLargestCoordinate",
+                   [](LevelFile& l, float&) {
+                       l.levelBounds = {1, 0, 2147483647, 0};
+                   },
+                   "level bounds (1, 0, 2147483647, 0) reach beyond the largest board coordinate 2147483647"},
         BrokenCase{"BoundsMissingAPoint", [](LevelFile& l, float&) { l.levelBounds.width = 2; },
                    "point 3 at (3, 0) lies outside the level bounds (0, 0, 2, 0)"},
         BrokenCase{"HintThatIsNoDirection",
@@ -127,5 +133,53 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "has no level points"}),
     [](const auto& info) { return info.param.name; });
+
+// A board of side x side points one unit apart, the player in one corner and its goal beside it.
+LevelFile Board(int side) {
+    LevelFile level;
+    level.name = "Level9";
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            level.points.emplace_back(static_cast<float>(x), static_cast<float>(y));
+            if (x > 0) {
+                const int i = y * side + x;
+                level.connections.push_back({i - 1, i, {}});
+            }
+        }
+    }
+    level.player.point = 0;
+    level.goals.resize(1);
+    level.goals[0].point = 1;
+    level.levelBounds = {0, 0, side - 1, side - 1};
+    level.hintDirections = {HintDirection::Right};
+    return level;
+}
+
+// Points are compared through a grid, not pairwise: on a large board exactly the clashes near the one
+// moved point must still be found, in the order of their points.
+TEST(ValidateLevelTest, FindsTheClashesOfOnePointOnALargeBoard) {
+    LevelFile level = Board(120);
+    ASSERT_THAT(ValidateLevel(level, Speed, FixedStep), ::testing::IsEmpty());
+    level.points[5000].x += 0.75f;  // onto the track from 5000 to 5001, beside 5001
+
+    EXPECT_THAT(
+        ValidateLevel(level, Speed, FixedStep),
+        ::testing::ElementsAre("Level9: points 5000 and 5001 are 0.25 apart; contacts reach 0.4",
+                               "Level9: connection 4958 passes 0.25 from point 5001; contacts reach 0.4",
+                               "Level9: connection 4959 is 0.25 long; tracks must be longer than 0.4 so "
+                               "that contacts land on the track that leads to them",
+                               "Level9: connection 4960 passes 0.25 from point 5000; contacts reach 0.4"));
+}
+
+TEST(ValidateLevelTest, StopsListingAfterAHundredProblems) {
+    LevelFile level = Baseline();
+    level.points.assign(500, glm::vec2(0.0f));
+    level.connections.clear();
+    level.levelBounds = {0, 0, 0, 0};
+
+    const auto problems = ValidateLevel(level, Speed, FixedStep);
+    ASSERT_EQ(problems.size(), 101u);
+    EXPECT_EQ(problems.back(), "Level9: more problems follow; not listed");
+}
 
 }  // namespace

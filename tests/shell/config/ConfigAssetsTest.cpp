@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -203,5 +204,64 @@ INSTANTIATE_TEST_SUITE_P(
                       "field 'InGameButton.AlphaOnPress' must be from 0 to 1"},
         MalformedCase{"ThemeNotAnObject", "themes/Dark.json", nullptr, "[1, 2]", "must hold a JSON object"}),
     [](const ::testing::TestParamInfo<MalformedCase>& info) { return info.param.name; });
+
+// A number beyond a double's range is refused while the text is parsed, before any loader sees a
+// field; the message must still name the field, like every other bad value.
+struct OutOfRangeCase {
+    std::string name;
+    std::string file;                           // relative to the assets folder
+    std::function<void(nlohmann::json&)> mark;  // puts the placeholder where the number goes
+    std::string number;
+    std::string field;
+};
+
+std::ostream& operator<<(std::ostream& out, const OutOfRangeCase& c) {
+    return out << c.name;
+}
+
+class NumberOutOfRangeTest : public ::testing::TestWithParam<OutOfRangeCase> {};
+
+TEST_P(NumberOutOfRangeTest, IsAnErrorNamingFileAndField) {
+    const OutOfRangeCase& c = GetParam();
+    AssetsCopy copy;
+    const fs::path file = copy.root() / c.file;
+    nlohmann::json json = ReadJson(file);
+    c.mark(json);
+    std::string text = json.dump(2);
+    const std::string placeholder = "\"@number@\"";
+    text.replace(text.find(placeholder), placeholder.size(), c.number);
+    WriteText(file, text);
+
+    try {
+        ConfigAssets::Load(copy.root());
+        FAIL() << "loaded without an error";
+    } catch (const ConfigError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  file.string() + ": field '" + c.field + "' holds a number out of range");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ConfigAssetsTest, NumberOutOfRangeTest,
+    ::testing::Values(OutOfRangeCase{"SceneConfig", "config/SceneConfig.json",
+                                     [](auto& j) { j["StartIndex"] = "@number@"; }, "1e309", "StartIndex"},
+                      OutOfRangeCase{"AppConfig", "config/AppConfig.json",
+                                     [](auto& j) { j["TargetFrameRate"] = "@number@"; }, "-1e999",
+                                     "TargetFrameRate"},
+                      OutOfRangeCase{"GameConfig", "config/GameConfig.json",
+                                     [](auto& j) { j["ReferenceResolution"][1] = "@number@"; }, "1e309",
+                                     "ReferenceResolution[1]"},
+                      OutOfRangeCase{"ViewConfig", "config/ViewConfig.json",
+                                     [](auto& j) { j["MarbleSkins"][1]["UnlockOrder"] = "@number@"; },
+                                     "-1e999", "MarbleSkins[1].UnlockOrder"},
+                      OutOfRangeCase{"ServiceConfig", "config/ServiceConfig.json",
+                                     [](auto& j) { j["AdjustSecretId"] = "@number@"; }, "1e309",
+                                     "AdjustSecretId"},
+                      OutOfRangeCase{"ThemesConfig", "config/Themes.json",
+                                     [](auto& j) { j["Themes"][1] = "@number@"; }, "-1e999", "Themes[1]"},
+                      OutOfRangeCase{"AssetTheme", "themes/Dark.json",
+                                     [](auto& j) { j["InGameButton"]["AlphaOnPress"] = "@number@"; }, "1e309",
+                                     "InGameButton.AlphaOnPress"}),
+    [](const ::testing::TestParamInfo<OutOfRangeCase>& info) { return info.param.name; });
 
 }  // namespace
