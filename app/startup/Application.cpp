@@ -33,6 +33,7 @@
 #include "services/tracking/TrackingService.hpp"
 #include "shell/assets/Assets.hpp"
 #include "shell/assets/EngineWorld.hpp"
+#include "shell/assets/TextAsset.hpp"
 #include "shell/views/EntityView.hpp"
 
 namespace {
@@ -123,6 +124,7 @@ Contexts& Application::contexts() const {
 
 void Application::Boot() {
     _configs = ConfigAssets::Load(_options.assetsDir);
+    Assets::RegisterLoader<TextAsset>(TextAsset::FolderLoader(_options.assetsDir / "text"));
     LevelTemplates::RegisterAll(*_world, *_configs.GameConfig, _options.assetsDir / "levels",
                                 [this](const std::string& name) { return _sounds->Load(name); });
     LevelTemplates::RegisterMarbleModels(*_world, _configs.ViewConfig->MarbleSkins());
