@@ -28,6 +28,8 @@
 #include "gameplay/level/LevelTemplates.hpp"
 #include "model/contexts/Contexts.hpp"
 #include "model/theme/IThemeConfig.hpp"
+#include "services/audio/AudioMix.hpp"
+#include "services/audio/RollingAudioSource.hpp"
 #include "services/random/RandomService.hpp"
 #include "services/time/TimeService.hpp"
 #include "services/tracking/TrackingService.hpp"
@@ -90,6 +92,13 @@ Application::Application(ApplicationOptions options, std::unique_ptr<engine::IPl
     _sounds = std::make_unique<engine::AudioClips>(_options.assetsDir / "sounds");
     _appAudioSource = _audio->CreateSource("App");
     _gameAudioSource = _audio->CreateSource("Game");
+    _rollingAudioSource = _audio->CreateSource("Rolling");
+    const AudioMix mix = AudioMix::Load(_options.assetsDir / "sounds" / "Mix.json");
+    _appAudioSource->volume(mix.AppSourceVolume);
+    _gameAudioSource->volume(mix.GameSourceVolume);
+    _rollingAudioSource->clip(_sounds->Load(mix.RollingClip));
+    _rollingAudioSource->loop(true);
+    _rollingVolume = mix.RollingVolume;
     _world = std::make_unique<engine::World>();
     EngineWorld::Use(_world.get());
     engine::Platform::Use(_platform.get());
@@ -205,6 +214,10 @@ void Application::RegisterScenes() {
         MakeScreenCanvas(canvasObject, _configs.GameConfig->ReferenceResolution(), 0);
         auto& canvas = canvasObject.AddComponent<EntityView>();
         BackgroundView::Create(root);
+        // Kept outside the hidden root, like the controller, so that it hears the first marble.
+        auto& rolling = scene.CreateRoot("RollingAudio").AddComponent<RollingAudioSource>();
+        rolling.Source = _rollingAudioSource.get();
+        rolling.TargetVolume = _rollingVolume;
         // Kept outside the hidden root so that it is awake before the game starts.
         auto& controller = scene.CreateRoot("GameController").AddComponent<GameControllerBehaviour>();
         controller.GameCanvas = &canvas;
