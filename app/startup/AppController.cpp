@@ -6,6 +6,7 @@
 #include "app/startup/GameServices.hpp"
 #include "model/contexts/Contexts.hpp"
 #include "model/theme/IThemeConfig.hpp"
+#include "services/haptics/TapticFeedbackService.hpp"
 #include "services/random/RandomService.hpp"
 #include "services/time/ITimeProvider.hpp"
 #include "services/time/TimeService.hpp"
@@ -42,6 +43,7 @@ AppController::AppController(Contexts& contexts, ISceneConfig* sceneConfig, IApp
     std::vector<std::unique_ptr<ITracker>> trackers;
     trackers.push_back(std::make_unique<DebugTracker>());
     TrackingService::Instance = std::make_unique<TrackingService>(contexts, std::move(trackers));
+    TapticFeedbackService::Instance = std::make_unique<TapticFeedbackService>();
     GameServices::Initialize(contexts);
     _appSystems = std::make_unique<AppSystems>(contexts, mainThread);
 }

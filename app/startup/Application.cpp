@@ -16,6 +16,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/platform/IPlatform.hpp"
 #include "engine/platform/Platform.hpp"
+#include "engine/platform/PlatformJavaClasses.hpp"
 #include "engine/prefs/MemoryPreferenceStore.hpp"
 #include "engine/prefs/Preferences.hpp"
 #include "engine/prefs/SqlitePreferenceStore.hpp"
@@ -30,6 +31,7 @@
 #include "model/theme/IThemeConfig.hpp"
 #include "services/audio/AudioMix.hpp"
 #include "services/audio/RollingAudioSource.hpp"
+#include "services/haptics/TapticFeedbackService.hpp"
 #include "services/random/RandomService.hpp"
 #include "services/time/TimeService.hpp"
 #include "services/tracking/TrackingService.hpp"
@@ -102,6 +104,7 @@ Application::Application(ApplicationOptions options, std::unique_ptr<engine::IPl
     _world = std::make_unique<engine::World>();
     EngineWorld::Use(_world.get());
     engine::Platform::Use(_platform.get());
+    engine::PlatformJavaClasses::Register(engine::JavaRegistry::Global(), _platform);
     if (clock != nullptr) {
         _frame = std::make_unique<engine::Frame>(*_world, *clock);
         _frame->inputHook([this] {
@@ -125,6 +128,7 @@ Application::~Application() {
     _world.reset();
     EngineWorld::Use(nullptr);
     engine::Platform::Use(nullptr);
+    engine::PlatformJavaClasses::Unregister(engine::JavaRegistry::Global());
 }
 
 Contexts& Application::contexts() const {
@@ -144,6 +148,7 @@ void Application::Boot() {
 void Application::ResetProcessState() {
     Assets::Reset();
     TrackingService::Instance.reset();
+    TapticFeedbackService::Instance.reset();
     TimeService::Instance.reset();
     RandomService::App.reset();
     RandomService::View.reset();

@@ -67,7 +67,8 @@ private:
     void RegisterScenes();
 
     ApplicationOptions _options;
-    std::unique_ptr<engine::IPlatform> _platform;
+    // Shared with the Java-bridge classes, which hold it weakly.
+    std::shared_ptr<engine::IPlatform> _platform;
     std::unique_ptr<engine::AudioDevice> _audio;
     std::unique_ptr<engine::AudioClips> _sounds;
     std::shared_ptr<engine::AudioSource> _appAudioSource;
