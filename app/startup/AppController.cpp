@@ -7,6 +7,7 @@
 #include "model/contexts/Contexts.hpp"
 #include "model/theme/IThemeConfig.hpp"
 #include "services/consent/LocaleService.hpp"
+#include "services/haptics/TapticFeedbackService.hpp"
 #include "services/random/RandomService.hpp"
 #include "services/time/ITimeProvider.hpp"
 #include "services/time/TimeService.hpp"
@@ -45,6 +46,7 @@ AppController::AppController(Contexts& contexts, ISceneConfig* sceneConfig, IApp
     std::vector<std::unique_ptr<ITracker>> trackers;
     trackers.push_back(std::make_unique<DebugTracker>());
     TrackingService::Instance = std::make_unique<TrackingService>(contexts, std::move(trackers));
+    TapticFeedbackService::Instance = std::make_unique<TapticFeedbackService>();
     GameServices::Initialize(contexts);
     _appSystems = std::make_unique<AppSystems>(contexts, mainThread);
 }

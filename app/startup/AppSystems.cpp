@@ -19,6 +19,7 @@
 #include "services/audio/AudioSystems.hpp"
 #include "services/consent/GdprFeature.hpp"
 #include "services/dispatch/QueueOnMainThreadSystem.hpp"
+#include "services/haptics/TapticFeedbackSystem.hpp"
 #include "services/localization/LocalizationSystems.hpp"
 #include "services/logging/LoggingSystem.hpp"
 #include "services/session/SessionFeature.hpp"
@@ -53,6 +54,7 @@ AppSystems::AppSystems(Contexts& contexts, std::thread::id mainThread) {
     Emplace<GameEventSystems>(contexts);
     Emplace<AudioEventSystems>(contexts);
     Emplace<AudioSystems>(contexts);
+    Emplace<TapticFeedbackSystem>(contexts);
     Emplace<AppCleanupSystems>(contexts);
     Emplace<GameCleanupSystems>(contexts);
     Emplace<AudioCleanupSystems>(contexts);

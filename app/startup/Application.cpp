@@ -30,11 +30,15 @@
 #include "model/contexts/Contexts.hpp"
 #include "model/theme/IThemeConfig.hpp"
 #include "services/consent/LocaleService.hpp"
+#include "services/audio/AudioMix.hpp"
+#include "services/audio/RollingAudioSource.hpp"
+#include "services/haptics/TapticFeedbackService.hpp"
 #include "services/random/RandomService.hpp"
 #include "services/time/TimeService.hpp"
 #include "services/tracking/TrackingService.hpp"
 #include "shell/assets/Assets.hpp"
 #include "shell/assets/EngineWorld.hpp"
+#include "shell/assets/TextAsset.hpp"
 #include "shell/views/EntityView.hpp"
 
 namespace {
@@ -92,6 +96,13 @@ Application::Application(ApplicationOptions options, std::unique_ptr<engine::IPl
     _sounds = std::make_unique<engine::AudioClips>(_options.assetsDir / "sounds");
     _appAudioSource = _audio->CreateSource("App");
     _gameAudioSource = _audio->CreateSource("Game");
+    _rollingAudioSource = _audio->CreateSource("Rolling");
+    const AudioMix mix = AudioMix::Load(_options.assetsDir / "sounds" / "Mix.json");
+    _appAudioSource->volume(mix.AppSourceVolume);
+    _gameAudioSource->volume(mix.GameSourceVolume);
+    _rollingAudioSource->clip(_sounds->Load(mix.RollingClip));
+    _rollingAudioSource->loop(true);
+    _rollingVolume = mix.RollingVolume;
     _world = std::make_unique<engine::World>();
     EngineWorld::Use(_world.get());
     engine::Platform::Use(_platform.get());
@@ -133,6 +144,7 @@ Contexts& Application::contexts() const {
 
 void Application::Boot() {
     _configs = ConfigAssets::Load(_options.assetsDir);
+    Assets::RegisterLoader<TextAsset>(TextAsset::FolderLoader(_options.assetsDir / "text"));
     LevelTemplates::RegisterAll(*_world, *_configs.GameConfig, _options.assetsDir / "levels",
                                 [this](const std::string& name) { return _sounds->Load(name); });
     LevelTemplates::RegisterMarbleModels(*_world, _configs.ViewConfig->MarbleSkins());
@@ -145,6 +157,7 @@ void Application::ResetProcessState() {
     engine::TweenManager::Default().Reset();
     TrackingService::Instance.reset();
     LocaleService::Instance.reset();
+    TapticFeedbackService::Instance.reset();
     TimeService::Instance.reset();
     RandomService::App.reset();
     RandomService::View.reset();
@@ -222,6 +235,10 @@ void Application::RegisterScenes() {
         MakeScreenCanvas(canvasObject, _configs.GameConfig->ReferenceResolution(), 0);
         auto& canvas = canvasObject.AddComponent<EntityView>();
         BackgroundView::Create(root);
+        // Kept outside the hidden root, like the controller, so that it hears the first marble.
+        auto& rolling = scene.CreateRoot("RollingAudio").AddComponent<RollingAudioSource>();
+        rolling.Source = _rollingAudioSource.get();
+        rolling.TargetVolume = _rollingVolume;
         // Kept outside the hidden root so that it is awake before the game starts.
         auto& controller = scene.CreateRoot("GameController").AddComponent<GameControllerBehaviour>();
         controller.GameCanvas = &canvas;

@@ -79,6 +79,9 @@ private:
     std::unique_ptr<engine::AudioClips> _sounds;
     std::shared_ptr<engine::AudioSource> _appAudioSource;
     std::shared_ptr<engine::AudioSource> _gameAudioSource;
+    // The rolling marbles' loop, played by the game scene's RollingAudioSource.
+    std::shared_ptr<engine::AudioSource> _rollingAudioSource;
+    float _rollingVolume = 0.0f;
     ConfigAssets _configs;
     std::unique_ptr<engine::World> _world;
     std::unique_ptr<engine::Frame> _frame;

@@ -4,7 +4,8 @@
 
 class Contexts;
 
-// Sound: the muted setting and its persistence.
+// Sound: the muted setting and its persistence, muting the sources, music, and the frame's play
+// requests.
 class AudioSystems : public Feature {
 public:
     explicit AudioSystems(Contexts& contexts);

@@ -4,7 +4,7 @@
 
 class Contexts;
 
-// The language of the texts and its persistence.
+// The language of the texts, its persistence, and the texts built for it.
 class LocalizationSystems : public Feature {
 public:
     explicit LocalizationSystems(Contexts& contexts);

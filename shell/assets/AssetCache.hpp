@@ -19,12 +19,13 @@ public:
     explicit AssetCache(Loader loader)
         : _loader(std::move(loader)), _logger(engine::Logger::Get("AssetCache")) {}
 
-    std::shared_ptr<T> Load(const std::string& name) {
+    // Optional assets (a language's texts) pass warnWhenMissing false: their absence is expected.
+    std::shared_ptr<T> Load(const std::string& name, bool warnWhenMissing = true) {
         auto it = _assets.find(name);
         if (it == _assets.end()) {
             it = _assets.emplace(name, _loader ? _loader(name) : nullptr).first;
         }
-        if (!it->second) {
+        if (!it->second && warnWhenMissing) {
             _logger.Warn("Loaded " + name + " but was null");
         }
         return it->second;

@@ -25,13 +25,12 @@ public:
 
     template <class T>
     static std::shared_ptr<T> Load(const std::string& name) {
-        auto& caches = Caches();
-        auto key = std::type_index(typeid(T));
-        auto it = caches.find(key);
-        if (it == caches.end()) {
-            it = caches.emplace(key, std::make_unique<AssetCache<T>>(DefaultLoader<T>())).first;
-        }
-        return static_cast<AssetCache<T>&>(*it->second).Load(name);
+        return Cache<T>().Load(name);
+    }
+    // As Load, without the warning when the asset does not exist.
+    template <class T>
+    static std::shared_ptr<T> Find(const std::string& name) {
+        return Cache<T>().Load(name, false);
     }
 
     // A copy of the named template under parent (at the active scene's root for nullptr), and its
@@ -48,6 +47,16 @@ public:
     static void Reset();
 
 private:
+    template <class T>
+    static AssetCache<T>& Cache() {
+        auto& caches = Caches();
+        auto key = std::type_index(typeid(T));
+        auto it = caches.find(key);
+        if (it == caches.end()) {
+            it = caches.emplace(key, std::make_unique<AssetCache<T>>(DefaultLoader<T>())).first;
+        }
+        return static_cast<AssetCache<T>&>(*it->second);
+    }
     template <class T>
     static typename AssetCache<T>::Loader DefaultLoader() {
         if constexpr (std::is_same_v<T, TemplateAsset>) {

@@ -3,6 +3,7 @@
 #include <sndfile.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -12,9 +13,11 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioClip.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "engine/log/CapturingAppender.hpp"
 #include "engine/log/LogRegistry.hpp"
 
@@ -101,6 +104,44 @@ inline std::shared_ptr<const AudioClip> SineClip(std::string name, float seconds
         samples.push_back(static_cast<std::int16_t>(std::lround(value * 32767.0f)));
     }
     return std::make_shared<const AudioClip>(std::move(name), 22050, 1, std::move(samples));
+}
+
+// Points OpenAL Soft at its wave writer for this process, writing into folder; returns the file.
+// It takes effect only if OpenAL was not opened before in the process.
+inline std::filesystem::path UseWaveOutput(const std::filesystem::path& folder) {
+    const auto output = folder / "out.wav";
+    WriteText(folder / "alsoft.conf", "drivers = wave\n\n[wave]\nfile = " + output.string() + "\n");
+    setenv("ALSOFT_CONF", (folder / "alsoft.conf").c_str(), 1);
+    return output;
+}
+
+// OpenAL Soft's wave writer mixes in real time on its own thread, so the tests of its output wait
+// on the wall clock, bounded.
+inline bool WaitUntilSilent(const AudioSource& source) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (source.isPlaying() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return !source.isPlaying();
+}
+
+// Seconds of output whose first channel is clearly above silence.
+inline double AudibleSeconds(const std::filesystem::path& file) {
+    SF_INFO info{};
+    const auto close = [](SNDFILE* handle) { sf_close(handle); };
+    std::unique_ptr<SNDFILE, decltype(close)> handle(sf_open(file.c_str(), SFM_READ, &info), close);
+    if (!handle || info.channels < 1) {
+        return 0.0;
+    }
+    std::vector<float> samples(static_cast<std::size_t>(info.frames * info.channels));
+    const sf_count_t frames = sf_readf_float(handle.get(), samples.data(), info.frames);
+    sf_count_t audible = 0;
+    for (sf_count_t i = 0; i < frames; ++i) {
+        if (std::fabs(samples[static_cast<std::size_t>(i * info.channels)]) > 0.05f) {
+            ++audible;
+        }
+    }
+    return static_cast<double>(audible) / info.samplerate;
 }
 
 }  // namespace engine::testing

@@ -112,4 +112,29 @@ TEST_F(LanguageUserDataSystemTest, StoredLanguageWinsOverTheDeviceAndChangesAreS
     EXPECT_EQ(_store.GetString("Corvel.Localization.Language"), "Italian");
 }
 
+TEST_F(LanguageUserDataSystemTest, StoredTextThatIsNoLanguageNameReadsAsTheSystemLanguage) {
+    struct Case {
+        const char* stored;
+        const char* expected;
+    };
+    for (const Case& c : {Case{"Klingon", "German"}, Case{"", "German"}, Case{"../../etc/passwd", "German"},
+                          Case{"french", "French"}, Case{"ChineseTraditional", "ChineseTraditional"}}) {
+        SCOPED_TRACE(c.stored);
+        Contexts contexts;
+        LanguageUserDataSystem system{contexts, _platform};
+        _store.SetString("Corvel.Localization.Language", c.stored);
+        system.Initialize();
+        EXPECT_EQ(contexts.app().language().Value, c.expected);
+        system.Execute();
+        EXPECT_EQ(_store.GetString("Corvel.Localization.Language"), c.expected)
+            << "the mended name is stored";
+    }
+}
+
+TEST_F(LanguageUserDataSystemTest, DeviceLanguageOutsideTheNamesCountsAsUnknown) {
+    _platform.systemLanguage("Elvish");
+    _system.Initialize();
+    EXPECT_EQ(_contexts.app().language().Value, "Unknown");
+}
+
 }  // namespace

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "engine/ecs/ReactiveSystem.hpp"
+#include "model/audio/AudioEntity.hpp"
+
+class Contexts;
+namespace engine {
+class AudioClip;
+}
+
+// Plays the frame's Audio requests once each as one-shots on their sources, with the request's
+// Volume as volume scale and its Pitch as the source's pitch (1 when absent). A clip asked for
+// twice in one frame sounds once, with the first request's settings. While muted the requests are
+// filtered out; the cleanup destroys them unplayed, so they never sound later.
+class PlayAudioSystem : public engine::ReactiveSystem<AudioEntity> {
+public:
+    explicit PlayAudioSystem(Contexts& contexts);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(AudioEntity* entity) override;
+    void Execute(std::vector<AudioEntity*>& entities) override;
+
+private:
+    static std::unique_ptr<engine::Collector<AudioEntity>> GetTrigger(Contexts& contexts);
+
+    Contexts& _contexts;
+    std::set<const engine::AudioClip*> _played;
+};
