@@ -111,7 +111,9 @@ struct UiTestWorld {
         systems->Emplace<AppEventSystems>(contexts());
         systems->Emplace<ConfigEventSystems>(contexts());
         systems->Emplace<GameEventSystems>(contexts());
-        systems->Emplace<AppCleanupSystems>(contexts());
+        if (appCleanup) {
+            systems->Emplace<AppCleanupSystems>(contexts());
+        }
         systems->Emplace<GameCleanupSystems>(contexts());
         systems->Initialize();
         world.CreateObject("Systems").AddComponent<SystemsDriver>().systems = systems.get();
@@ -147,6 +149,8 @@ struct UiTestWorld {
     engine::GameObject* canvas = nullptr;
     EntityView* canvasView = nullptr;
     ConfigAssets configs;
+    // Off: one-frame App requests (haptics) stay for the test to count.
+    bool appCleanup = true;
     std::unique_ptr<Feature> systems = std::make_unique<Feature>("UiTestSystems");
 };
 
