@@ -27,6 +27,10 @@
 #include "services/userdata/AppRatingUserDataSystem.hpp"
 #include "services/userdata/VibrationUserDataSystem.hpp"
 #include "shell/views/AddViewFromResourcesSystem.hpp"
+#include "ui/loading/AsyncLoadingSystem.hpp"
+#include "ui/modal/GoBackSystem.hpp"
+#include "ui/modal/ModalSystems.hpp"
+#include "ui/safearea/SafeAreaSystem.hpp"
 
 AppSystems::AppSystems(Contexts& contexts, std::thread::id mainThread) {
     Emplace<InitializeGameControllerSystem>(contexts);
@@ -36,17 +40,21 @@ AppSystems::AppSystems(Contexts& contexts, std::thread::id mainThread) {
     Emplace<AppRatingUserDataSystem>(contexts);
     Emplace<AdsFeature>(contexts);
     Emplace<VibrationUserDataSystem>(contexts);
+    Emplace<GoBackSystem>(contexts);
     Emplace<GdprFeature>(contexts);
+    Emplace<AsyncLoadingSystem>(contexts);
     Emplace<SessionFeature>(contexts);
     Emplace<QueueOnMainThreadSystem>(contexts, mainThread);
     Emplace<AllServicesInitializedSystem>(contexts);
     Emplace<SceneFeature>(contexts);
     Emplace<AppInitializedSystem>(contexts);
     Emplace<TrackingSystem>(contexts);
+    Emplace<SafeAreaSystem>(contexts);
 
     auto viewBarrier = std::make_unique<Feature>("ViewBarrier");
     contexts.app().SetAppSystemsViewBarrier(viewBarrier.get());
     Add(std::move(viewBarrier));
+    Emplace<ModalSystems>(contexts, std::vector<ModalCategory>{ModalCategory::Screen, ModalCategory::Popup});
 
     Emplace<AddViewFromResourcesSystem>(contexts);
     Emplace<AppEventSystems>(contexts);

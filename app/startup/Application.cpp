@@ -5,6 +5,7 @@
 #include "app/startup/GameControllerBehaviour.hpp"
 #include "app/startup/GameSceneRoot.hpp"
 #include "app/startup/SplashScreenView.hpp"
+#include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioClips.hpp"
 #include "engine/audio/AudioDevice.hpp"
 #include "engine/canvas/Canvas.hpp"
@@ -40,6 +41,7 @@
 #include "shell/assets/EngineWorld.hpp"
 #include "shell/assets/TextAsset.hpp"
 #include "shell/views/EntityView.hpp"
+#include "ui/elements/UiAssets.hpp"
 
 namespace {
 
@@ -145,6 +147,10 @@ Contexts& Application::contexts() const {
 void Application::Boot() {
     _configs = ConfigAssets::Load(_options.assetsDir);
     Assets::RegisterLoader<TextAsset>(TextAsset::FolderLoader(_options.assetsDir / "text"));
+    // The widgets ask for their sounds and shapes by the names the themes give.
+    Assets::RegisterLoader<const engine::AudioClip>(
+        [this](const std::string& name) { return _sounds->Load(name); });
+    UiAssets::RegisterThemeShapes();
     LevelTemplates::RegisterAll(*_world, *_configs.GameConfig, _options.assetsDir / "levels",
                                 [this](const std::string& name) { return _sounds->Load(name); });
     LevelTemplates::RegisterMarbleModels(*_world, _configs.ViewConfig->MarbleSkins());

@@ -1,0 +1,11 @@
+#pragma once
+
+// Pixels to canvas units through the current SafeAreaFactor: a vertical inset of the screen becomes the
+// height it takes on the enlarged canvas. Without vertical insets the value comes back unchanged.
+class SafeAreaUtil {
+public:
+    SafeAreaUtil() = delete;
+
+    static int CalculatePhysicalHeight(int pixels);
+    static int CalculatePhysicalHeight(float pixels);
+};
