@@ -146,7 +146,8 @@ bool LevelRunner::Start(const LevelFile& level, int framesPerSecond) {
     }
     // Checked under the file's own name before it stands in for the first level: the game only logs
     // why it refuses a level, and the messages must name the file they are about.
-    _problems = ValidateLevel(level, _app->configs().GameConfig->Speed(), _app->world().time().fixedDeltaTime());
+    _problems =
+        ValidateLevel(level, _app->configs().GameConfig->Speed(), _app->world().time().fixedDeltaTime());
     if (!_problems.empty()) {
         return false;
     }
