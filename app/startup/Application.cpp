@@ -23,12 +23,14 @@
 #include "engine/scene/Camera.hpp"
 #include "engine/scene/Frame.hpp"
 #include "engine/scene/World.hpp"
+#include "engine/sdk/ads/AdNetwork.hpp"
 #include "engine/tween/TweenManager.hpp"
 #include "gameplay/camera/BackgroundView.hpp"
 #include "gameplay/camera/MainCameraView.hpp"
 #include "gameplay/level/LevelTemplates.hpp"
 #include "model/contexts/Contexts.hpp"
 #include "model/theme/IThemeConfig.hpp"
+#include "services/ads/AdService.hpp"
 #include "services/consent/LocaleService.hpp"
 #include "services/random/RandomService.hpp"
 #include "services/time/TimeService.hpp"
@@ -91,6 +93,8 @@ Application::Application(ApplicationOptions options, std::unique_ptr<engine::IPl
     _sounds = std::make_unique<engine::AudioClips>(_options.assetsDir / "sounds");
     _appAudioSource = _audio->CreateSource("App");
     _gameAudioSource = _audio->CreateSource("Game");
+    _adNetwork = std::make_unique<engine::sdk::AdNetwork>();
+    engine::sdk::AdNetwork::Use(_adNetwork.get());
     _world = std::make_unique<engine::World>();
     EngineWorld::Use(_world.get());
     engine::Platform::Use(_platform.get());
@@ -104,6 +108,7 @@ Application::Application(ApplicationOptions options, std::unique_ptr<engine::IPl
         });
         _frame->tweenHook([this](float scaled, float unscaled) {
             engine::TweenManager::Default().Update(scaled, unscaled);
+            _adNetwork->Update(unscaled);
             _audio->Update(unscaled);
         });
     }
@@ -117,6 +122,8 @@ Application::~Application() {
     }
     _frame.reset();
     _world.reset();
+    // The ad service's provider talks to this run's ad network, which goes with the run.
+    AdService::Instance.reset();
     EngineWorld::Use(nullptr);
     engine::PlatformJavaClasses::Unregister(engine::JavaRegistry::Global());
     engine::Platform::Use(nullptr);
@@ -137,6 +144,7 @@ void Application::Boot() {
 
 void Application::ResetProcessState() {
     Assets::Reset();
+    AdService::Instance.reset();
     TrackingService::Instance.reset();
     LocaleService::Instance.reset();
     TimeService::Instance.reset();
