@@ -6,6 +6,8 @@
 #include "app/startup/GameServices.hpp"
 #include "model/contexts/Contexts.hpp"
 #include "model/theme/IThemeConfig.hpp"
+#include "services/ads/AdService.hpp"
+#include "services/ads/MaxAdProvider.hpp"
 #include "services/consent/LocaleService.hpp"
 #include "services/haptics/TapticFeedbackService.hpp"
 #include "services/random/RandomService.hpp"
@@ -47,6 +49,8 @@ AppController::AppController(Contexts& contexts, ISceneConfig* sceneConfig, IApp
     trackers.push_back(std::make_unique<DebugTracker>());
     TrackingService::Instance = std::make_unique<TrackingService>(contexts, std::move(trackers));
     TapticFeedbackService::Instance = std::make_unique<TapticFeedbackService>();
+    AdService::Instance =
+        std::make_unique<AdService>(contexts, std::make_unique<MaxAdProvider>(contexts, *serviceConfig));
     GameServices::Initialize(contexts);
     _appSystems = std::make_unique<AppSystems>(contexts, mainThread);
 }

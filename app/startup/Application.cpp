@@ -24,12 +24,14 @@
 #include "engine/scene/Camera.hpp"
 #include "engine/scene/Frame.hpp"
 #include "engine/scene/World.hpp"
+#include "engine/sdk/ads/AdNetwork.hpp"
 #include "engine/tween/TweenManager.hpp"
 #include "gameplay/camera/BackgroundView.hpp"
 #include "gameplay/camera/MainCameraView.hpp"
 #include "gameplay/level/LevelTemplates.hpp"
 #include "model/contexts/Contexts.hpp"
 #include "model/theme/IThemeConfig.hpp"
+#include "services/ads/AdService.hpp"
 #include "services/audio/AudioMix.hpp"
 #include "services/audio/RollingAudioSource.hpp"
 #include "services/consent/LocaleService.hpp"
@@ -105,6 +107,8 @@ Application::Application(ApplicationOptions options, std::unique_ptr<engine::IPl
     _rollingAudioSource->clip(_sounds->Load(mix.RollingClip));
     _rollingAudioSource->loop(true);
     _rollingVolume = mix.RollingVolume;
+    _adNetwork = std::make_unique<engine::sdk::AdNetwork>();
+    engine::sdk::AdNetwork::Use(_adNetwork.get());
     _world = std::make_unique<engine::World>();
     EngineWorld::Use(_world.get());
     engine::Platform::Use(_platform.get());
@@ -136,6 +140,7 @@ void Application::RestartFrameLoop(engine::IClock& clock) {
     });
     _frame->tweenHook([this](float scaled, float unscaled) {
         engine::TweenManager::Default().Update(scaled, unscaled);
+        _adNetwork->Update(unscaled);
         _audio->Update(unscaled);
     });
 }
@@ -161,6 +166,7 @@ void Application::Boot() {
 void Application::ResetProcessState() {
     // Tweens and services hold entities of the contexts; they go first.
     engine::TweenManager::Default().Reset();
+    AdService::Instance.reset();
     TrackingService::Instance.reset();
     LocaleService::Instance.reset();
     TapticFeedbackService::Instance.reset();

@@ -15,6 +15,9 @@ class Frame;
 class IClock;
 class IPlatform;
 class World;
+namespace sdk {
+class AdNetwork;
+}  // namespace sdk
 }  // namespace engine
 class Contexts;
 
@@ -83,6 +86,8 @@ private:
     std::shared_ptr<engine::AudioSource> _rollingAudioSource;
     float _rollingVolume = 0.0f;
     ConfigAssets _configs;
+    // The simulated ad network of this run; the ad provider talks to it until the run ends.
+    std::unique_ptr<engine::sdk::AdNetwork> _adNetwork;
     std::unique_ptr<engine::World> _world;
     std::unique_ptr<engine::Frame> _frame;
 };

@@ -1,0 +1,204 @@
+#include "services/ads/AdService.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/contexts/Contexts.hpp"
+#include "model/game/GameMatcher.hpp"
+#include "services/time/TimeService.hpp"
+#include "tests/services/ads/FakeAdProvider.hpp"
+#include "tests/services/time/FakeTimeProvider.hpp"
+#include "tests/shell/config/FakeGameConfig.hpp"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The ad service over a fake provider, a hand-moved clock and a game configuration set per test.
+class AdServiceFixture {
+public:
+    explicit AdServiceFixture(bool firstSession) {
+        auto provider = std::make_unique<FakeTimeProvider>();
+        time = provider.get();
+        time->utcNow = std::chrono::sys_days{std::chrono::year{2026} / 12 / 27};
+        TimeService::Instance = std::make_unique<TimeService>(std::move(provider));
+        contexts.config().SetGameConfig(&game);
+        auto ads = std::make_unique<FakeAdProvider>();
+        this->ads = ads.get();
+        service = std::make_unique<AdService>(contexts, std::move(ads));
+        contexts.app().isFirstSession(firstSession);
+    }
+    ~AdServiceFixture() {
+        service.reset();
+        TimeService::Instance.reset();
+    }
+
+    void Initialize() { service->OnAnyAppInitialized(nullptr); }
+    void Advance(std::chrono::seconds s) { time->utcNow += s; }
+    // Asks for an interstitial; true when the provider was asked to show one (which then closes).
+    bool Request() {
+        bool completed = false;
+        const std::size_t before = ads->calls.size();
+        service->ShowInterstitial("continue", [&] { completed = true; });
+        const bool shown = ads->calls.size() > before && ads->calls.back() == "ShowInterstitial continue";
+        if (shown) {
+            EXPECT_FALSE(completed);
+            EXPECT_TRUE(contexts.app().isAsyncLoading());
+            ads->pendingInterstitial(true);
+        }
+        EXPECT_TRUE(completed);
+        EXPECT_FALSE(contexts.app().isAsyncLoading());
+        return shown;
+    }
+
+    Contexts contexts;
+    FakeGameConfig game;
+    FakeTimeProvider* time = nullptr;
+    FakeAdProvider* ads = nullptr;
+    std::unique_ptr<AdService> service;
+};
+
+struct Request {
+    int afterSeconds;  // since the previous request (or since AppInitialized)
+    bool shown;
+};
+
+struct PacingCase {
+    const char* name;
+    int firstAdFreeSeconds;
+    int adFreeSeconds;
+    int adFreeSkips;
+    bool firstSession;
+    std::optional<int> currentLevel;
+    std::vector<Request> requests;
+};
+
+class AdPacingTest : public ::testing::TestWithParam<PacingCase> {};
+
+TEST_P(AdPacingTest, ShowsOnlyWhenTimeOrSkipsAllow) {
+    const PacingCase& c = GetParam();
+    AdServiceFixture f(c.firstSession);
+    f.game.firstAdFreeSeconds = c.firstAdFreeSeconds;
+    f.game.adFreeSeconds = c.adFreeSeconds;
+    f.game.adFreeSkips = c.adFreeSkips;
+    f.game.ratePopupLevelStart = 3;
+    if (c.currentLevel) {
+        f.contexts.game().SetCurrentLevel(*c.currentLevel);
+    }
+    f.Initialize();
+    for (std::size_t i = 0; i < c.requests.size(); ++i) {
+        f.Advance(std::chrono::seconds(c.requests[i].afterSeconds));
+        EXPECT_EQ(f.Request(), c.requests[i].shown) << "request " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pacing, AdPacingTest,
+    ::testing::Values(
+        // The first session waits FirstAdFreeSeconds: the clock starts 60 s in the future.
+        PacingCase{"FirstSessionWaitsTheLongerFreeTime", 120, 60, 99, true, 5, {{119, false}, {1, true}}},
+        PacingCase{"FirstSessionShorterThanAdFreeHasNoOffset", 30, 60, 99, true, 5, {{59, false}, {1, true}}},
+        PacingCase{
+            "LaterSessionsWaitAdFreeSeconds", 120, 60, 99, false, 5, {{59, false}, {1, true}, {59, false}}},
+        // Each request turned down by time counts one skip; enough skips show one early.
+        PacingCase{"SkipsShowOneEarly", 0, 600, 2, false, 5, {{1, false}, {1, false}, {1, true}, {1, false}}},
+        PacingCase{"NoSkipsNeededShowsEveryTime", 0, 600, 0, false, 5, {{0, true}, {0, true}}},
+        // Levels up to RatePopupLevelStart never show and never count a skip.
+        PacingCase{"LevelGateCountsNoSkip", 0, 600, 1, false, 3, {{1, false}, {1, false}, {1, false}}},
+        PacingCase{"PastTheLevelGatePacingApplies", 0, 600, 1, false, 4, {{1, false}, {1, true}}},
+        PacingCase{"WithoutALevelTheGatePasses", 0, 60, 99, false, std::nullopt, {{60, true}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AdServiceTest, SkipLogShowsTheCountBeforeItGrowsAndRemoteValuesApplyAtOnce) {
+    AdServiceFixture f(false);
+    f.game.adFreeSeconds = 600;
+    f.game.adFreeSkips = 5;
+    f.Initialize();
+    EXPECT_FALSE(f.Request());
+    EXPECT_FALSE(f.Request());
+    EXPECT_EQ(f.contexts.app().skippedInterstitial().Value, 2);
+    // Remote configuration lowered the skips: the next request shows.
+    f.game.adFreeSkips = 2;
+    EXPECT_TRUE(f.Request());
+    EXPECT_EQ(f.contexts.app().skippedInterstitial().Value, 0);
+}
+
+TEST(AdServiceTest, DisabledAdsCompleteAtOnceAndKeepRewardedVideos) {
+    AdServiceFixture f(false);
+    f.game.adFreeSkips = 0;
+    f.contexts.app().areAdsDisabled(true);
+    f.Initialize();
+    EXPECT_EQ(f.ads->calls, std::vector<std::string>{});  // no banner while ads are disabled
+    EXPECT_FALSE(f.Request());
+    bool rewarded = false;
+    f.service->ShowRewardedVideo(
+        "Hint", [&](bool success) { rewarded = success; }, nullptr);
+    ASSERT_TRUE(f.ads->pendingReward);
+    f.ads->pendingReward(true);
+    EXPECT_TRUE(rewarded);
+}
+
+TEST(AdServiceTest, EarnedRewardMovesTheClockToHalfTheFreeTimeAwayAtMost) {
+    for (const auto& [since, expectedAgo] :
+         std::vector<std::pair<int, int>>{{100, 22}, {20, 20}}) {  // AdFreeSeconds 45: half is 22
+        AdServiceFixture f(false);
+        f.game.adFreeSeconds = 45;
+        f.Initialize();
+        f.Advance(std::chrono::seconds(since));
+        f.service->ShowRewardedVideo("Hint", nullptr, nullptr);
+        f.ads->pendingReward(true);
+        const auto ago = f.time->utcNow - f.contexts.app().lastInterstitial().Value;
+        EXPECT_EQ(std::chrono::duration_cast<std::chrono::seconds>(ago).count(), expectedAgo) << since;
+    }
+}
+
+TEST(AdServiceTest, ASecondRequestDuringAFlowIsRefusedThroughItsOwnCallback) {
+    AdServiceFixture f(false);
+    f.game.adFreeSkips = 0;
+    f.Initialize();
+    int firstDone = 0;
+    int secondDone = 0;
+    int rewardFailed = 0;
+    f.service->ShowInterstitial("continue", [&] { ++firstDone; });
+    f.service->ShowInterstitial("Level Fail", [&] { ++secondDone; });
+    f.service->ShowRewardedVideo("SkipLevel", nullptr, [&] { ++rewardFailed; });
+    EXPECT_EQ(secondDone, 1);
+    EXPECT_EQ(rewardFailed, 1);
+    EXPECT_EQ(firstDone, 0);
+    EXPECT_TRUE(f.contexts.app().isAsyncLoading());  // the first ad's overlay stays up
+    f.ads->pendingInterstitial(true);
+    EXPECT_EQ(firstDone, 1);
+    EXPECT_FALSE(f.contexts.app().isAsyncLoading());
+    // A refused rewarded request opens no "no ads" popup: a video is on screen.
+    EXPECT_TRUE(f.contexts.game().GetGroup(GameMatcher::Asset()).GetEntities().empty());
+}
+
+TEST(AdServiceTest, ARequestBeforeThePacingClockStartsCompletesAtOnce) {
+    AdServiceFixture f(false);
+    f.game.adFreeSkips = 0;
+    bool completed = false;
+    f.service->ShowInterstitial("cheat", [&] { completed = true; });
+    EXPECT_TRUE(completed);
+    EXPECT_FALSE(f.contexts.app().hasSkippedInterstitial());
+    EXPECT_FALSE(f.contexts.app().isAsyncLoading());
+}
+
+TEST(AdServiceTest, NoRewardedVideoOpensTheNoAdsPopupWithoutOverlay) {
+    AdServiceFixture f(false);
+    f.ads->rewardedReady = false;
+    f.Initialize();
+    bool failed = false;
+    f.service->ShowRewardedVideo("Hint", nullptr, [&] { failed = true; });
+    EXPECT_TRUE(failed);
+    EXPECT_FALSE(f.contexts.app().isAsyncLoading());
+    auto& requests = f.contexts.game().GetGroup(GameMatcher::Asset()).GetEntities();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests.front()->asset().Value, "NoAdsPopup");
+}
+
+}  // namespace
