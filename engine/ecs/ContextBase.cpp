@@ -81,6 +81,15 @@ GroupBase& ContextBase::GetGroupBase(const Matcher& matcher) {
     if (found != _groups.end()) {
         return *found->second;
     }
+    // Checked before anything is registered: a group that failed half-way would stay reachable from
+    // the indices it did register and be told of changes after it was freed.
+    for (int index : matcher.indices()) {
+        if (index < 0 || index >= _totalComponents) {
+            throw EcsException("Matcher " + matcher.ToString() + " uses index " + std::to_string(index) +
+                                   " outside context " + _contextInfo.name + "!",
+                               "Build matchers from the context's own component indices.");
+        }
+    }
     Matcher named = matcher;
     if (named.componentNames() == nullptr) {
         named.componentNames(&_contextInfo.componentNames);
@@ -91,11 +100,6 @@ GroupBase& ContextBase::GetGroupBase(const Matcher& matcher) {
         ref.HandleEntitySilently(*e);
     }
     for (int index : matcher.indices()) {
-        if (index < 0 || index >= _totalComponents) {
-            throw EcsException("Matcher " + matcher.ToString() + " uses index " + std::to_string(index) +
-                                   " outside context " + _contextInfo.name + "!",
-                               "Build matchers from the context's own component indices.");
-        }
         _groupsForIndex[static_cast<std::size_t>(index)].push_back(&ref);
     }
     if (single >= 0) {
