@@ -13,6 +13,7 @@ ContextBase::ContextBase(int totalComponents, int startCreationIndex, ContextInf
       _creationIndex(startCreationIndex),
       _contextInfo(std::move(contextInfo)),
       _componentPools(static_cast<std::size_t>(totalComponents)),
+      _columns(totalComponents),
       _groupsForIndex(static_cast<std::size_t>(totalComponents)),
       _singleIndexGroups(static_cast<std::size_t>(totalComponents), nullptr) {}
 
@@ -38,9 +39,11 @@ Entity& ContextBase::CreateEntityBase() {
         entity->Reactivate(_creationIndex++);
     } else {
         int slot = static_cast<int>(_allEntities.size());
+        _columns.EnsureRows(static_cast<std::size_t>(slot) + 1);
         _allEntities.push_back(MakeEntity());
         entity = _allEntities.back().get();
-        entity->Initialize(slot, _creationIndex++, _totalComponents, &_componentPools, &_contextInfo, this);
+        entity->Initialize(slot, _creationIndex++, _totalComponents, _columns.columns(), &_componentPools,
+                           &_contextInfo, this);
     }
     entity->Retain(this);
     _entities.Insert(*entity);
