@@ -125,6 +125,16 @@ public:
         }
         return found;
     }
+    // Calls visit(T&) for each component of type T, in component order, without making a list; one
+    // added meanwhile is visited too.
+    template <class T, class F>
+    void ForEachComponent(F&& visit) const {
+        for (std::size_t i = 0; i < _components.size(); ++i) {
+            if (auto* match = dynamic_cast<T*>(_components[i].get())) {
+                visit(*match);
+            }
+        }
+    }
     // This object, then its ancestors; without includeInactive only objects active in the hierarchy count.
     template <class T>
     T* GetComponentInParent(bool includeInactive = false) const {

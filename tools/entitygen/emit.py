@@ -310,8 +310,7 @@ def _event_system(context: Context, component: Component, event: Event) -> tuple
          f"    bool Filter({et}* entity) override;", f"    void Execute(std::vector<{et}*>& entities) override;",
          "", "private:"]
     if event.target == "Any":
-        h += [f"    engine::Group<{et}>& _listeners;", f"    std::vector<{et}*> _entityBuffer;",
-              "    std::uint64_t _bufferedVersion = 0;"]
+        h += [f"    engine::Group<{et}>& _listeners;", f"    std::vector<{et}*> _entityBuffer;"]
     h += [f"    std::vector<{interface}*> _listenerBuffer;", "};", ""]
     ctx_member = lower_first(context.name)
     trigger_event = "engine::GroupEvent::Added" if event.kind == "Added" else "engine::GroupEvent::Removed"
@@ -335,7 +334,7 @@ def _event_system(context: Context, component: Component, event: Event) -> tuple
         call_args += "".join(f", {lower_first(f.name)}" for f in component.fields)
     cpp += [f"void {name}::Execute(std::vector<{et}*>& entities) {{"]
     if event.target == "Any":
-        cpp += ["    bool buffered = false;"]
+        cpp += ["    bool buffered = false;", "    std::uint64_t bufferedVersion = 0;"]
     cpp += [f"    for ({et}* entity : entities) {{"]
     cpp += reads
     if event.target == "Self":
@@ -345,9 +344,9 @@ def _event_system(context: Context, component: Component, event: Event) -> tuple
     else:
         cpp += ["        // The listener entities as they are now: the copy is taken again only when the group has",
                 "        // changed since, which leaves it exactly what a fresh copy would be.",
-                "        if (!buffered || _bufferedVersion != _listeners.version()) {",
+                "        if (!buffered || bufferedVersion != _listeners.version()) {",
                 "            _listeners.GetEntities(_entityBuffer);",
-                "            _bufferedVersion = _listeners.version();",
+                "            bufferedVersion = _listeners.version();",
                 "            buffered = true;",
                 "        }",
                 f"        for ({et}* listenerEntity : _entityBuffer) {{",
@@ -366,10 +365,10 @@ def emit_event_systems(files: Files, context: Context) -> None:
     if not systems:
         return
     base = f"model/{folder(context.name)}/{context.name}EventSystems"
-    h = ["#pragma once", "", "#include <cstdint>", "#include <vector>", "", '#include "engine/ecs/ReactiveSystem.hpp"',
+    h = ["#pragma once", "", "#include <vector>", "", '#include "engine/ecs/ReactiveSystem.hpp"',
          '#include "model/contexts/Feature.hpp"', f'#include "model/{folder(context.name)}/{context.name}Context.hpp"',
          "", "class Contexts;", ""]
-    cpp = [f'#include "{base}.hpp"', "", '#include "model/contexts/Contexts.hpp"',
+    cpp = [f'#include "{base}.hpp"', "", "#include <cstdint>", "", '#include "model/contexts/Contexts.hpp"',
            f'#include "model/{folder(context.name)}/{matcher(context)}.hpp"', ""]
     for component, event in systems:
         sh, scpp = _event_system(context, component, event)
