@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Logger.hpp"
+#include "engine/sdk/AnalyticsSdks.hpp"
 #include "shell/json/ConfigJson.hpp"
 
 namespace {
@@ -124,6 +125,10 @@ ScriptableGameConfig::RemoteConfigSourceFunction ScriptableGameConfig::TextResou
         text << in.rdbuf();
         return text.str();
     };
+}
+
+ScriptableGameConfig::RemoteConfigSourceFunction ScriptableGameConfig::RemoteConfigServiceSource() {
+    return [] { return engine::AnalyticsSdks::Current().remoteConfig().GetValue("config"); };
 }
 
 void ScriptableGameConfig::ActivateFetched() {
