@@ -10,7 +10,11 @@
 #include "services/random/RandomService.hpp"
 #include "services/time/ITimeProvider.hpp"
 #include "services/time/TimeService.hpp"
+#include "services/tracking/AdjustTracker.hpp"
 #include "services/tracking/DebugTracker.hpp"
+#include "services/tracking/EngineAnalyticsTracker.hpp"
+#include "services/tracking/FacebookTracker.hpp"
+#include "services/tracking/FirebaseTracker.hpp"
 #include "services/tracking/TrackingService.hpp"
 
 AppController::AppController(Contexts& contexts, ISceneConfig* sceneConfig, IAppConfig* appConfig,
@@ -44,6 +48,10 @@ AppController::AppController(Contexts& contexts, ISceneConfig* sceneConfig, IApp
     TimeService::Instance = std::make_unique<TimeService>(std::move(timeProvider));
     std::vector<std::unique_ptr<ITracker>> trackers;
     trackers.push_back(std::make_unique<DebugTracker>());
+    trackers.push_back(std::make_unique<AdjustTracker>(serviceConfig));
+    trackers.push_back(std::make_unique<FacebookTracker>());
+    trackers.push_back(std::make_unique<FirebaseTracker>());
+    trackers.push_back(std::make_unique<EngineAnalyticsTracker>());
     TrackingService::Instance = std::make_unique<TrackingService>(contexts, std::move(trackers));
     GameServices::Initialize(contexts);
     _appSystems = std::make_unique<AppSystems>(contexts, mainThread);

@@ -23,12 +23,14 @@
 #include "engine/scene/Camera.hpp"
 #include "engine/scene/Frame.hpp"
 #include "engine/scene/World.hpp"
+#include "engine/sdk/AnalyticsSdks.hpp"
 #include "engine/tween/TweenManager.hpp"
 #include "gameplay/camera/BackgroundView.hpp"
 #include "gameplay/camera/MainCameraView.hpp"
 #include "gameplay/level/LevelTemplates.hpp"
 #include "model/contexts/Contexts.hpp"
 #include "model/theme/IThemeConfig.hpp"
+#include "services/analytics/InitFirebaseSystem.hpp"
 #include "services/consent/LocaleService.hpp"
 #include "services/random/RandomService.hpp"
 #include "services/time/TimeService.hpp"
@@ -101,6 +103,7 @@ Application::Application(ApplicationOptions options, std::unique_ptr<engine::IPl
         _frame->inputHook([this] {
             engine::Input::Of(*_world).Poll();
             _platform->RunPendingCallbacks();
+            engine::AnalyticsSdks::Current().Pump();
         });
         _frame->tweenHook([this](float scaled, float unscaled) {
             engine::TweenManager::Default().Update(scaled, unscaled);
@@ -128,6 +131,12 @@ Contexts& Application::contexts() const {
 
 void Application::Boot() {
     _configs = ConfigAssets::Load(_options.assetsDir);
+    // The analytics stand-ins keep their journals beside the preferences; in memory only without a folder.
+    engine::AnalyticsSdks::Use(std::make_unique<engine::AnalyticsSdks>(
+        _options.dataDir.empty() ? std::filesystem::path() : _options.dataDir / "analytics",
+        engine::AnalyticsSdkScript::Load(_options.assetsDir / "config" / "AnalyticsStandIns.json")));
+    InitFirebaseSystem::RemoteConfigResource =
+        ScriptableGameConfig::TextResourceSource(ConfigAssets::RemoteConfigResource(_options.assetsDir));
     LevelTemplates::RegisterAll(*_world, *_configs.GameConfig, _options.assetsDir / "levels",
                                 [this](const std::string& name) { return _sounds->Load(name); });
     LevelTemplates::RegisterMarbleModels(*_world, _configs.ViewConfig->MarbleSkins());
@@ -138,6 +147,8 @@ void Application::Boot() {
 void Application::ResetProcessState() {
     Assets::Reset();
     TrackingService::Instance.reset();
+    engine::AnalyticsSdks::Use(nullptr);
+    InitFirebaseSystem::RemoteConfigResource = nullptr;
     LocaleService::Instance.reset();
     TimeService::Instance.reset();
     RandomService::App.reset();
@@ -154,6 +165,7 @@ void Application::Tick() {
 
 void Application::AfterFrame() {
     _platform->RunPendingCallbacks();
+    engine::AnalyticsSdks::Current().Pump();
     _audio->Update(_world->time().unscaledDeltaTime());
 }
 

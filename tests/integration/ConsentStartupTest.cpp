@@ -69,10 +69,18 @@ TEST_P(ConsentStartupTest, CountryOverrideAndAgeDecideWhoIsAskedAndWhatTrackersG
     EXPECT_EQ(settled, asked ? -1 : 2);
     EXPECT_EQ(Requested(harness.contexts(), "GdprPopup"), asked);
 
+    // The trackers hear the consent once every service has started, and the analytics SDKs start only
+    // once consent is settled: a player still looking at the popup has given the trackers nothing.
+    harness.Step(10);
     engine::LogRegistry::Global().RemoveAppender(capture);
-    // Unanswered affected players count as opted out of analytics until they answer.
-    const std::string consent = std::string("SetGdprConsent - consent: ") + (affected ? "False" : "True");
-    EXPECT_TRUE(capture->Contains(engine::LogLevel::Debug, consent));
+    EXPECT_EQ(app.areAllServicesInitialized(), !asked);
+    if (asked) {
+        EXPECT_FALSE(capture->Contains(engine::LogLevel::Debug, "SetGdprConsent - consent: "));
+    } else {
+        // Affected players who skip the popup keep the unanswered analytics default, opted out.
+        const std::string consent = std::string("SetGdprConsent - consent: ") + (affected ? "False" : "True");
+        EXPECT_TRUE(capture->Contains(engine::LogLevel::Debug, consent));
+    }
 }
 
 std::vector<ConsentCase> AllCases() {
