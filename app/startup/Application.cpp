@@ -25,6 +25,7 @@
 #include "engine/scene/Frame.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/sdk/ads/AdNetwork.hpp"
+#include "engine/sdk/AnalyticsSdks.hpp"
 #include "engine/tween/TweenManager.hpp"
 #include "gameplay/camera/BackgroundView.hpp"
 #include "gameplay/camera/MainCameraView.hpp"
@@ -34,6 +35,7 @@
 #include "services/ads/AdService.hpp"
 #include "services/audio/AudioMix.hpp"
 #include "services/audio/RollingAudioSource.hpp"
+#include "services/analytics/InitFirebaseSystem.hpp"
 #include "services/consent/LocaleService.hpp"
 #include "services/haptics/TapticFeedbackService.hpp"
 #include "services/random/RandomService.hpp"
@@ -137,6 +139,7 @@ void Application::RestartFrameLoop(engine::IClock& clock) {
     _frame->inputHook([this] {
         engine::Input::Of(*_world).Poll();
         _platform->RunPendingCallbacks();
+        engine::AnalyticsSdks::Current().Pump();
     });
     _frame->tweenHook([this](float scaled, float unscaled) {
         engine::TweenManager::Default().Update(scaled, unscaled);
@@ -156,6 +159,12 @@ void Application::Boot() {
     Assets::RegisterLoader<const engine::AudioClip>(
         [this](const std::string& name) { return _sounds->Load(name); });
     UiAssets::RegisterThemeShapes();
+    // The analytics stand-ins keep their journals beside the preferences; in memory only without a folder.
+    engine::AnalyticsSdks::Use(std::make_unique<engine::AnalyticsSdks>(
+        _options.dataDir.empty() ? std::filesystem::path() : _options.dataDir / "analytics",
+        engine::AnalyticsSdkScript::Load(_options.assetsDir / "config" / "AnalyticsStandIns.json")));
+    InitFirebaseSystem::RemoteConfigResource =
+        ScriptableGameConfig::TextResourceSource(ConfigAssets::RemoteConfigResource(_options.assetsDir));
     LevelTemplates::RegisterAll(*_world, *_configs.GameConfig, _options.assetsDir / "levels",
                                 [this](const std::string& name) { return _sounds->Load(name); });
     LevelTemplates::RegisterMarbleModels(*_world, _configs.ViewConfig->MarbleSkins());
@@ -168,6 +177,8 @@ void Application::ResetProcessState() {
     engine::TweenManager::Default().Reset();
     AdService::Instance.reset();
     TrackingService::Instance.reset();
+    engine::AnalyticsSdks::Use(nullptr);
+    InitFirebaseSystem::RemoteConfigResource = nullptr;
     LocaleService::Instance.reset();
     TapticFeedbackService::Instance.reset();
     TimeService::Instance.reset();
@@ -192,6 +203,7 @@ void Application::Tick() {
 
 void Application::AfterFrame() {
     _platform->RunPendingCallbacks();
+    engine::AnalyticsSdks::Current().Pump();
     _audio->Update(_world->time().unscaledDeltaTime());
 }
 
