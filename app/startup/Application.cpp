@@ -31,6 +31,8 @@
 #include "gameplay/level/LevelTemplates.hpp"
 #include "model/contexts/Contexts.hpp"
 #include "model/theme/IThemeConfig.hpp"
+#include "screens/hud/HudTemplates.hpp"
+#include "screens/menu/MenuTemplates.hpp"
 #include "services/ads/AdService.hpp"
 #include "services/audio/AudioMix.hpp"
 #include "services/audio/RollingAudioSource.hpp"
@@ -159,6 +161,8 @@ void Application::Boot() {
     LevelTemplates::RegisterAll(*_world, *_configs.GameConfig, _options.assetsDir / "levels",
                                 [this](const std::string& name) { return _sounds->Load(name); });
     LevelTemplates::RegisterMarbleModels(*_world, _configs.ViewConfig->MarbleSkins());
+    MenuTemplates::Register(*_world);
+    HudTemplates::Register(*_world);
     RegisterScenes();
     _world->scenes().LoadScene(kAppSceneIndex, engine::LoadSceneMode::Single);
 }
