@@ -196,6 +196,9 @@ void Application::Tick() {
 
 void Application::AfterFrame() {
     _platform->RunPendingCallbacks();
+    // The desktop loop drives its own frame hooks; the simulated ad network would otherwise never
+    // answer, and start-up would wait for it for ever.
+    _adNetwork->Update(_world->time().unscaledDeltaTime());
     _audio->Update(_world->time().unscaledDeltaTime());
 }
 
