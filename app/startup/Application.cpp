@@ -32,6 +32,8 @@
 #include "gameplay/level/LevelTemplates.hpp"
 #include "model/contexts/Contexts.hpp"
 #include "model/theme/IThemeConfig.hpp"
+#include "screens/hud/HudTemplates.hpp"
+#include "screens/menu/MenuTemplates.hpp"
 #include "services/ads/AdService.hpp"
 #include "services/analytics/InitFirebaseSystem.hpp"
 #include "services/audio/AudioMix.hpp"
@@ -168,6 +170,8 @@ void Application::Boot() {
     LevelTemplates::RegisterAll(*_world, *_configs.GameConfig, _options.assetsDir / "levels",
                                 [this](const std::string& name) { return _sounds->Load(name); });
     LevelTemplates::RegisterMarbleModels(*_world, _configs.ViewConfig->MarbleSkins());
+    MenuTemplates::Register(*_world);
+    HudTemplates::Register(*_world);
     RegisterScenes();
     _world->scenes().LoadScene(kAppSceneIndex, engine::LoadSceneMode::Single);
 }
@@ -204,6 +208,9 @@ void Application::Tick() {
 void Application::AfterFrame() {
     _platform->RunPendingCallbacks();
     engine::AnalyticsSdks::Current().Pump();
+    // The desktop loop drives its own frame hooks; the simulated ad network would otherwise never
+    // answer, and start-up would wait for it for ever.
+    _adNetwork->Update(_world->time().unscaledDeltaTime());
     _audio->Update(_world->time().unscaledDeltaTime());
 }
 
