@@ -25,6 +25,7 @@
 #include "engine/scene/World.hpp"
 #include "engine/tween/TweenManager.hpp"
 #include "gameplay/camera/BackgroundView.hpp"
+#include "gameplay/camera/BoardLook.hpp"
 #include "gameplay/camera/MainCameraView.hpp"
 #include "gameplay/level/LevelTemplates.hpp"
 #include "model/contexts/Contexts.hpp"
@@ -130,6 +131,7 @@ void Application::Boot() {
     _configs = ConfigAssets::Load(_options.assetsDir);
     LevelTemplates::RegisterAll(*_world, *_configs.GameConfig, _options.assetsDir / "levels",
                                 [this](const std::string& name) { return _sounds->Load(name); });
+    BoardLook::Load(_options.assetsDir / "config" / "BoardLook.json");
     LevelTemplates::RegisterMarbleModels(*_world, _configs.ViewConfig->MarbleSkins());
     RegisterScenes();
     _world->scenes().LoadScene(kAppSceneIndex, engine::LoadSceneMode::Single);
