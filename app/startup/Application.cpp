@@ -28,6 +28,7 @@
 #include "engine/sdk/ads/AdNetwork.hpp"
 #include "engine/tween/TweenManager.hpp"
 #include "gameplay/camera/BackgroundView.hpp"
+#include "gameplay/camera/BoardLook.hpp"
 #include "gameplay/camera/MainCameraView.hpp"
 #include "gameplay/level/LevelTemplates.hpp"
 #include "model/contexts/Contexts.hpp"
@@ -169,6 +170,7 @@ void Application::Boot() {
         ScriptableGameConfig::TextResourceSource(ConfigAssets::RemoteConfigResource(_options.assetsDir));
     LevelTemplates::RegisterAll(*_world, *_configs.GameConfig, _options.assetsDir / "levels",
                                 [this](const std::string& name) { return _sounds->Load(name); });
+    BoardLook::Load(_options.assetsDir / "config" / "BoardLook.json");
     LevelTemplates::RegisterMarbleModels(*_world, _configs.ViewConfig->MarbleSkins());
     MenuTemplates::Register(*_world);
     HudTemplates::Register(*_world);

@@ -33,11 +33,17 @@ public:
     std::uint64_t version() const { return _version; }
     void Touch() { ++_version; }
 
+    // Every pixel fully covers what lies below: drawn without blending, which the software renderer does as
+    // a plain copy, several times faster.
+    bool opaque() const { return _opaque; }
+    void opaque(bool value) { _opaque = value; }
+
 private:
     int _width;
     int _height;
     std::vector<Color32> _pixels;
     std::uint64_t _version = 1;
+    bool _opaque = false;
 };
 
 }  // namespace engine

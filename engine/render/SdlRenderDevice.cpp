@@ -111,12 +111,50 @@ void SdlRenderDevice::Clear(const Color& clearColor) {
         _size = glm::max(glm::ivec2(width, height), glm::ivec2(1));
     }
     ApplyClip(std::nullopt);
-    const Color32 color = Color32::From(clearColor);
+    // Held back until the first drawing: a frame that starts with an opaque picture over the whole output
+    // never needs it, and on the software renderer the clear costs as much as the copy.
+    _pendingClear = Color32::From(clearColor);
+}
+
+void SdlRenderDevice::FlushClear() {
+    if (!_pendingClear) {
+        return;
+    }
+    const Color32 color = *_pendingClear;
+    _pendingClear.reset();
     SDL_SetRenderDrawColor(_renderer.get(), color.r, color.g, color.b, color.a);
     SDL_RenderClear(_renderer.get());
 }
 
+bool SdlRenderDevice::CoversOutput(const std::shared_ptr<const Bitmap>& texture,
+                                   std::span<const Vertex> vertices, std::span<const int> indices) const {
+    if (texture == nullptr || !texture->opaque() || vertices.size() != 4 || indices.size() != 6) {
+        return false;
+    }
+    glm::vec2 lo = vertices[0].position;
+    glm::vec2 hi = lo;
+    for (const Vertex& vertex : vertices) {
+        if (vertex.color.a != 255) {
+            return false;
+        }
+        lo = glm::min(lo, vertex.position);
+        hi = glm::max(hi, vertex.position);
+    }
+    // Four corners of one rectangle at least as large as the output.
+    for (const Vertex& vertex : vertices) {
+        if ((vertex.position.x != lo.x && vertex.position.x != hi.x) ||
+            (vertex.position.y != lo.y && vertex.position.y != hi.y)) {
+            return false;
+        }
+    }
+    return lo.x <= 0.0f && lo.y <= 0.0f && hi.x >= static_cast<float>(_size.x) &&
+           hi.y >= static_cast<float>(_size.y);
+}
+
 void SdlRenderDevice::ApplyClip(const std::optional<Rect>& clip) {
+    if (clip) {
+        FlushClear();
+    }
     _clipEmpty = false;
     if (!clip) {
         SDL_RenderSetClipRect(_renderer.get(), nullptr);
@@ -140,6 +178,13 @@ void SdlRenderDevice::Draw(const std::shared_ptr<const Bitmap>& texture, std::sp
                            std::span<const int> indices) {
     if (_clipEmpty) {
         return;
+    }
+    if (_pendingClear) {
+        if (CoversOutput(texture, vertices, indices)) {
+            _pendingClear.reset();
+        } else {
+            FlushClear();
+        }
     }
     SDL_Texture* sdlTexture = nullptr;
     if (texture != nullptr) {
@@ -182,10 +227,11 @@ SDL_Texture* SdlRenderDevice::TextureFor(const std::shared_ptr<const Bitmap>& bi
             _textures.erase(bitmap.get());
             return nullptr;
         }
-        SDL_SetTextureBlendMode(cached.texture.get(), SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(cached.texture.get(), SDL_ScaleModeLinear);
     }
     if (cached.version != bitmap->version()) {
+        SDL_SetTextureBlendMode(cached.texture.get(),
+                                bitmap->opaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_UpdateTexture(cached.texture.get(), nullptr, bitmap->pixels().data(),
                           bitmap->width() * static_cast<int>(sizeof(Color32)));
         cached.version = bitmap->version();
@@ -199,6 +245,7 @@ void SdlRenderDevice::DropDeadTextures() {
 
 std::shared_ptr<Bitmap> SdlRenderDevice::ReadPixels() {
     auto pixels = std::make_shared<Bitmap>(_size.x, _size.y);
+    FlushClear();
     ApplyClip(std::nullopt);
     if (SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels->pixels().data(),
                              _size.x * static_cast<int>(sizeof(Color32))) != 0) {
@@ -210,6 +257,7 @@ std::shared_ptr<Bitmap> SdlRenderDevice::ReadPixels() {
 }
 
 void SdlRenderDevice::Present() {
+    FlushClear();
     SDL_RenderPresent(_renderer.get());
     DropDeadTextures();
 }

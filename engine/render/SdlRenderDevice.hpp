@@ -66,6 +66,10 @@ private:
     SdlRenderDevice(std::unique_ptr<SDL_Surface, SurfaceDeleter> surface,
                     std::unique_ptr<SDL_Renderer, RendererDeleter> renderer);
     SDL_Texture* TextureFor(const std::shared_ptr<const Bitmap>& bitmap);
+    void FlushClear();
+    // An opaque bitmap drawn as one rectangle over the whole output, which makes the clear unnecessary.
+    bool CoversOutput(const std::shared_ptr<const Bitmap>& texture, std::span<const Vertex> vertices,
+                      std::span<const int> indices) const;
     void DropDeadTextures();
 
     // The surface, when there is one, is what the renderer draws into: declared first, freed last.
@@ -75,6 +79,7 @@ private:
     glm::ivec2 _size{1, 1};
     bool _clipEmpty = false;
     bool _reportedDrawError = false;
+    std::optional<Color32> _pendingClear;
     std::unordered_map<const Bitmap*, CachedTexture> _textures;
     std::vector<unsigned char> _vertexScratch;
 };

@@ -9,11 +9,14 @@
 #include <glm/vec2.hpp>
 
 #include "engine/log/Logger.hpp"
+#include "engine/render/CachedLayerRenderer.hpp"
 #include "engine/render/Mesh.hpp"
 #include "engine/render/MeshBuilder.hpp"
 #include "engine/render/MeshFilter.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/scene/World.hpp"
+#include "gameplay/camera/BoardLook.hpp"
 #include "model/contexts/Contexts.hpp"
 #include "model/theme/IThemeConfig.hpp"
 
@@ -29,6 +32,7 @@ float FarEdge(std::int32_t start, std::int32_t size) {
 
 BackgroundView& BackgroundView::Create(engine::GameObject& parent) {
     engine::GameObject& object = parent.CreateChild("Background");
+    object.layer(BoardLook::StaticLayer);
     object.AddComponent<engine::MeshFilter>();
     object.AddComponent<engine::MeshRenderer>().sortingOrder(BackgroundSortingOrder);
     return object.AddComponent<BackgroundView>();
@@ -99,6 +103,7 @@ void BackgroundView::OnAnyLevelBounds(GameEntity*, const RectInt& bounds) {
                   " units; the frame will not close around the board");
     }
     filter->mesh(BuildFrame(bounds, _extends, _color));
+    engine::CachedLayerRenderer::InvalidateAll(world());
 }
 
 void BackgroundView::OnAnyThemeConfig(ConfigEntity*, IThemeConfig* theme) {
@@ -110,6 +115,7 @@ void BackgroundView::OnAnyThemeConfig(ConfigEntity*, IThemeConfig* theme) {
     if (filter != nullptr && filter->mesh()) {
         filter->mesh()->colors(std::vector<engine::Color>(filter->mesh()->vertexCount(), _color));
     }
+    engine::CachedLayerRenderer::InvalidateAll(world());
 }
 
 void BackgroundView::OnDestroy() {

@@ -1,7 +1,10 @@
 #include "gameplay/camera/MainCameraView.hpp"
 
 #include "engine/log/Logger.hpp"
+#include "engine/render/CachedLayerRenderer.hpp"
 #include "engine/scene/Camera.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "gameplay/camera/BoardLook.hpp"
 #include "model/contexts/Contexts.hpp"
 #include "model/theme/IThemeConfig.hpp"
 
@@ -15,6 +18,12 @@ engine::Camera* MainCameraView::Cam() const {
 void MainCameraView::Start() {
     if (Cam() == nullptr) {
         engine::Logger::Get("MainCameraView").Warn("No camera on " + gameObject().name());
+    } else if (GetComponent<engine::CachedLayerRenderer>() == nullptr) {
+        // What lies still on the board is drawn once into a picture, below everything else.
+        auto& cache = gameObject().AddComponent<engine::CachedLayerRenderer>();
+        cache.cachedLayer(BoardLook::StaticLayer);
+        cache.sortingLayer(StaticBoardSortingLayer);
+        Cam()->cullingMask(Cam()->cullingMask() & ~(1 << BoardLook::StaticLayer));
     }
     ConfigContext& config = Contexts::sharedInstance().config();
     ConfigEntity* listener = config.CreateEntity();

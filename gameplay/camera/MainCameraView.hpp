@@ -11,9 +11,13 @@ class Camera;
 }  // namespace engine
 
 // The main camera's view: keeps the camera's clear colour on the current theme. The App MainCamera
-// holds it, and level framing reaches the camera through it.
+// holds it, and level framing reaches the camera through it. On its first frame it gives the camera the
+// cache of the board's still layer and takes that layer out of the camera's own drawing.
 class MainCameraView : public engine::Behaviour, public IMainCameraView, public IAnyThemeConfigListener {
 public:
+    // Below every other renderer of the camera.
+    static constexpr int StaticBoardSortingLayer = -1000;
+
     // The camera on this object; nullptr when there is none.
     engine::Camera* Cam() const override;
 

@@ -60,6 +60,9 @@ void RingEffect::Play(const engine::Color& color) {
     PlayRing(Ring2Sprite.get(), Ring2StartScale, Ring2EndScale, Ring2ScaleDuration, Ring2Delay, color,
              _scale2, _fade2);
     if (engine::ParticleSystem* particles = ParticleSystem.get()) {
+        // Sparks in the marble's colour, which white ones would lose against a light board.
+        particles->startColor(engine::Color(color.r, color.g, color.b, 1.0f));
+        particles->endColor(engine::Color(color.r, color.g, color.b, 0.0f));
         particles->Emit(ParticleCount);
     }
 }

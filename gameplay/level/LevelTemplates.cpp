@@ -11,8 +11,10 @@
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/physics/SphereCollider.hpp"
 #include "engine/render/Material.hpp"
+#include "engine/render/Mesh.hpp"
 #include "engine/render/MeshFilter.hpp"
 #include "engine/render/MeshRenderer.hpp"
+#include "engine/render/SphereSpriteRenderer.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
@@ -20,9 +22,11 @@
 #include "engine/spline/SplinePoint.hpp"
 #include "gameplay/board/LevelPoint.hpp"
 #include "gameplay/board/LevelPointConnection.hpp"
+#include "gameplay/camera/BoardLook.hpp"
 #include "gameplay/camera/RingEffect.hpp"
 #include "gameplay/level/BlockView.hpp"
 #include "gameplay/level/BoardMeshes.hpp"
+#include "gameplay/level/BoardThemeView.hpp"
 #include "gameplay/level/LevelView.hpp"
 #include "gameplay/levelfile/LevelFileReader.hpp"
 #include "gameplay/levelfile/ValidateLevel.hpp"
@@ -55,6 +59,34 @@ glm::vec2 PointOrOrigin(const LevelFile& level, int index, const std::string& wh
     Log().Error(level.name + ": " + what + " is on point " + std::to_string(index) +
                 ", which does not exist; placed at the origin");
     return glm::vec2(0.0f);
+}
+
+// A piece of the board that lies still while the level is played: drawn into the camera's cached picture.
+engine::MeshRenderer& AddStill(engine::GameObject& object, std::shared_ptr<engine::Mesh> mesh,
+                               std::shared_ptr<engine::Material> material, int order) {
+    object.layer(BoardLook::StaticLayer);
+    object.AddComponent<engine::MeshFilter>().sharedMesh(std::move(mesh));
+    auto& renderer = object.AddComponent<engine::MeshRenderer>();
+    renderer.sharedMaterial(std::move(material));
+    renderer.sortingOrder(order);
+    return renderer;
+}
+
+engine::GameObject& StillChild(engine::GameObject& parent, const std::string& name, glm::vec2 at,
+                               float size) {
+    engine::GameObject& object = parent.CreateChild(name);
+    object.transform().localPosition(glm::vec3(at, 0.0f));
+    object.transform().localScale(glm::vec3(size, size, 1.0f));
+    return object;
+}
+
+// A shaded ball in place of the ball mesh's triangles, in the material's colour.
+void AddBall(engine::GameObject& model, std::shared_ptr<engine::Material> material,
+             const engine::SphereLook& look) {
+    model.AddComponent<engine::MeshFilter>().sharedMesh(BoardMeshes::Ball());
+    auto& renderer = model.AddComponent<engine::SphereSpriteRenderer>();
+    renderer.sharedMaterial(std::move(material));
+    renderer.look(look);
 }
 
 // Position and handles of a connection's curve: the authored cubic chain, or the straight line.
@@ -90,16 +122,16 @@ LevelPointWalkerView& BuildMarble(engine::GameObject& parent, const std::string&
 
     // The model: the ball that spins. The player's skin model replaces it.
     engine::GameObject& model = object.CreateChild("Model");
-    model.AddComponent<engine::MeshFilter>().sharedMesh(BoardMeshes::Ball());
-    auto& renderer = model.AddComponent<engine::MeshRenderer>();
-    renderer.sharedMaterial(std::make_shared<engine::Material>(
-        name, engine::Color(marble.color.r, marble.color.g, marble.color.b, marble.color.a)));
-    renderer.sortTriangles(true);
+    AddBall(model,
+            std::make_shared<engine::Material>(
+                name, engine::Color(marble.color.r, marble.color.g, marble.color.b, marble.color.a)),
+            isPlayer ? BoardLook::Current().PlayerMarble : BoardLook::Current().Marble);
 
     engine::GameObject& shadowObject = object.CreateChild("Shadow");
     shadowObject.transform().localPosition(MarbleShadow::Position);
+    shadowObject.transform().localScale(glm::vec3(MarbleShadow::Size));
     auto& shadow = shadowObject.AddComponent<engine::SpriteRenderer>();
-    shadow.sprite(BoardMeshes::Disc());
+    shadow.sprite(BoardMeshes::SoftShadow());
     shadow.color(engine::Color(0.0f, 0.0f, 0.0f, MarbleShadow::Alpha));
 
     // The collider and body go first so that the view finds them when it wakes.
@@ -128,12 +160,12 @@ void BuildGoal(engine::GameObject& parent, int index, const LevelFile::Goal& goa
     engine::GameObject& object = parent.CreateChild("Goal" + std::to_string(index));
     object.layer(LevelTemplates::MarbleLayer);
     object.transform().localPosition(OnBoard(at));
-    engine::GameObject& hole = object.CreateChild("Hole");
-    hole.transform().localPosition({0.0f, 0.0f, -0.004f});
-    hole.transform().localScale(glm::vec3(BoardMeshes::HoleDiameter));
-    auto& holeRenderer = hole.AddComponent<engine::SpriteRenderer>();
-    holeRenderer.sprite(BoardMeshes::Disc());
-    holeRenderer.color(BoardMeshes::HoleColor);
+    // A dark hole with a lit lower lip, cut into the board.
+    const BoardLook& look = BoardLook::Current();
+    AddStill(StillChild(object, "HoleRim", {0.0f, -0.012f}, look.HoleDiameter + 2.0f * look.HoleRimWidth),
+             BoardMeshes::Disc(false), BoardMeshes::HoleRimMaterial(), BoardMeshes::HoleRimOrder);
+    AddStill(StillChild(object, "Hole", {0.0f, 0.0f}, look.HoleDiameter), BoardMeshes::Disc(true),
+             BoardMeshes::HoleMaterial(), BoardMeshes::HoleOrder);
     auto& collider = object.AddComponent<engine::SphereCollider>();
     collider.isTrigger(true);
     collider.radius(goal.radius);
@@ -157,6 +189,18 @@ LevelView& LevelTemplates::Build(engine::GameObject& root, const LevelFile& leve
     auto& view = root.AddComponent<LevelView>();
     view.LevelBounds = level.levelBounds;
     view.HintDirections = level.hintDirections;
+    root.AddComponent<BoardThemeView>();
+    const BoardLook& look = BoardLook::Current();
+
+    // The tray fills the frame's open cell, so nothing of the camera's colour shows between the tiles.
+    const RectInt& bounds = level.levelBounds;
+    engine::GameObject& well = root.CreateChild("Well");
+    well.transform().localPosition(
+        glm::vec3(static_cast<float>(bounds.x) + static_cast<float>(bounds.width) / 2.0f,
+                  static_cast<float>(bounds.y) + static_cast<float>(bounds.height) / 2.0f, 0.0f));
+    well.transform().localScale(
+        glm::vec3(static_cast<float>(bounds.width) + 1.0f, static_cast<float>(bounds.height) + 1.0f, 1.0f));
+    AddStill(well, BoardMeshes::Square(), BoardMeshes::WellMaterial(), BoardMeshes::WellOrder);
 
     engine::GameObject& pointsParent = root.CreateChild("LevelPoints");
     for (std::size_t i = 0; i < level.points.size(); ++i) {
@@ -185,6 +229,28 @@ LevelView& LevelTemplates::Build(engine::GameObject& root, const LevelFile& leve
         connection.LevelPointB = view.LevelPoints[b];
         view.LevelPoints[a]->Connections.push_back(&connection);
         view.LevelPoints[b]->Connections.push_back(&connection);
+        // The groove follows the curve the marble follows.
+        AddStill(object.CreateChild("GrooveEdge"), BoardMeshes::Groove(spline, look.GrooveEdgeWidth),
+                 BoardMeshes::GrooveEdgeMaterial(), BoardMeshes::GrooveEdgeOrder);
+        engine::GameObject& groove = object.CreateChild("Groove");
+        groove.transform().localPosition(glm::vec3(BoardMeshes::GrooveDrop, 0.0f));
+        AddStill(groove, BoardMeshes::Groove(spline, look.GrooveWidth), BoardMeshes::GrooveMaterial(),
+                 BoardMeshes::GrooveOrder);
+    }
+
+    // Round joints where grooves meet or end; the points themselves are never drawn.
+    engine::GameObject& joints = root.CreateChild("Joints");
+    const auto edgeDisc = BoardMeshes::Disc(false);
+    for (std::size_t i = 0; i < level.points.size(); ++i) {
+        if (view.LevelPoints[i]->Connections.empty()) {
+            continue;
+        }
+        const glm::vec2 at = level.points[i];
+        AddStill(StillChild(joints, "JointEdge" + std::to_string(i), at, look.GrooveEdgeWidth), edgeDisc,
+                 BoardMeshes::GrooveEdgeMaterial(), BoardMeshes::GrooveEdgeOrder);
+        AddStill(
+            StillChild(joints, "Joint" + std::to_string(i), at + BoardMeshes::GrooveDrop, look.GrooveWidth),
+            edgeDisc, BoardMeshes::GrooveMaterial(), BoardMeshes::GrooveOrder);
     }
 
     engine::GameObject& goalsParent = root.CreateChild("Goals");
@@ -198,11 +264,17 @@ LevelView& LevelTemplates::Build(engine::GameObject& root, const LevelFile& leve
     for (std::size_t i = 0; i < level.blocks.size(); ++i) {
         const LevelFile::Block& block = level.blocks[i];
         engine::GameObject& object = blocksParent.CreateChild("Block" + std::to_string(i));
+        object.layer(BoardLook::StaticLayer);
         object.transform().localPosition(
             glm::vec3(static_cast<float>(block.cell.x), static_cast<float>(block.cell.y), 0.0f));
         auto& filter = object.AddComponent<engine::MeshFilter>();
         auto& renderer = object.AddComponent<engine::MeshRenderer>();
         renderer.sharedMaterial(BoardMeshes::BlockMaterial());
+        renderer.sortingOrder(BoardMeshes::TileOrder);
+        engine::GameObject& shadow = object.CreateChild("Shadow");
+        shadow.transform().localPosition(glm::vec3(0.02f, -look.TileShadowDrop, 0.0f));
+        AddStill(shadow, BoardMeshes::TileShadow(), BoardMeshes::TileShadowMaterial(),
+                 BoardMeshes::TileShadowOrder);
         auto& blockView = object.AddComponent<BlockView>();
         blockView.Meshes = BoardMeshes::Blocks();
         blockView.MeshFilter = &filter;
@@ -270,12 +342,9 @@ void LevelTemplates::RegisterMarbleModels(engine::World& world, const std::vecto
             continue;
         }
         engine::Color color = skin.PlayerColor;
-        world.templates().Register(
-            skin.PlayerMarble, [color, name = skin.PlayerMarble](engine::GameObject& root) {
-                root.AddComponent<engine::MeshFilter>().sharedMesh(BoardMeshes::Ball());
-                auto& renderer = root.AddComponent<engine::MeshRenderer>();
-                renderer.sharedMaterial(std::make_shared<engine::Material>(name, color));
-                renderer.sortTriangles(true);
-            });
+        world.templates().Register(skin.PlayerMarble, [color,
+                                                       name = skin.PlayerMarble](engine::GameObject& root) {
+            AddBall(root, std::make_shared<engine::Material>(name, color), BoardLook::Current().PlayerMarble);
+        });
     }
 }

@@ -458,12 +458,15 @@ void LevelPointWalkerView::AnimateSinkInGoal() {
     const float angularSpeed = random == nullptr || random->Bool(0.5f) ? SinkSpinSpeed : -SinkSpinSpeed;
     const float duration = random != nullptr ? random->Float(SinkMinDuration, SinkMaxDuration)
                                              : (SinkMinDuration + SinkMaxDuration) / 2;
-    _sinkInGoalTween = MarbleAnimations::SinkInGoal(transform(), angularSpeed, duration, [this] {
-        if (GameEntity* sunk = LinkedEntity()) {
-            sunk->isReachedGoal(true);
-            sunk->isBlockLeveCompleteDetection(false);
-        }
-    });
+    _sinkInGoalTween = MarbleAnimations::SinkInGoal(
+        transform(), angularSpeed, duration,
+        [this] {
+            if (GameEntity* sunk = LinkedEntity()) {
+                sunk->isReachedGoal(true);
+                sunk->isBlockLeveCompleteDetection(false);
+            }
+        },
+        Shadow);
 }
 
 void LevelPointWalkerView::PlayEffectOfGoal() {

@@ -56,7 +56,8 @@ engine::TweenHandle MarbleAnimations::FallIntoGoal(engine::Transform& marble, co
 }
 
 engine::SequenceHandle MarbleAnimations::SinkInGoal(engine::Transform& marble, float angularSpeed,
-                                                    float duration, std::function<void()> onSunk) {
+                                                    float duration, std::function<void()> onSunk,
+                                                    engine::SpriteRenderer* shadow) {
     const float zDistance = marble.localScale().x;
     const glm::vec3 startPosition = marble.position();
     engine::TweenManager& tweens = engine::TweenManager::Default();
@@ -75,6 +76,10 @@ engine::SequenceHandle MarbleAnimations::SinkInGoal(engine::Transform& marble, f
                                                            SinkPunchDuration, SinkPunchVibrato, 1.0f);
     engine::SequenceHandle sink = tweens.Sequence();
     sink.Append(spiral).Append(punch);
+    if (shadow != nullptr) {
+        // A ball down in a hole casts no shadow on the board; undo brings the shadow back as it lands.
+        sink.Insert(0.0f, engine::TweenFade(*shadow, 0.0f, duration));
+    }
     sink.SetLink(marble.gameObject());
     sink.OnComplete(std::move(onSunk));
     return sink;

@@ -27,8 +27,10 @@ struct MarbleAnimations {
                                             std::function<void()> onArrived);
     // Spirals in from a small radius while it sinks by its own size into the board, then a small punch.
     // angularSpeed in degrees per second of the spiral, either sign; duration of the spiral in seconds.
+    // The shadow, when given, fades out during the spiral.
     static engine::SequenceHandle SinkInGoal(engine::Transform& marble, float angularSpeed, float duration,
-                                             std::function<void()> onSunk);
+                                             std::function<void()> onSunk,
+                                             engine::SpriteRenderer* shadow = nullptr);
 
     // The undo flight back to landing: after startDelay the ball lifts towards the camera while the
     // shadow fades and falls behind, the marble flies distance at a fixed pace, the ball drops back with

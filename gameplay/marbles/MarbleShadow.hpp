@@ -5,7 +5,9 @@
 // The marble's shadow, a dark disc on the board down and to the right of the ball. While undo lifts the
 // ball towards the camera the shadow falls further behind and fades; it lands back where it was made.
 struct MarbleShadow {
-    static constexpr float Alpha = 0.3f;
+    static constexpr float Alpha = 0.34f;
+    // The soft disc is a little wider than the ball, as its edge fades out.
+    static constexpr float Size = 1.15f;
     static constexpr float LiftedAlpha = 0.15f;
     // In the marble's own (scaled) units: the marble rolls 0.18 in front of the board at a scale of 0.4,
     // so this puts the shadow on the board plane.

@@ -73,5 +73,42 @@ TEST_F(SdlRenderDeviceTest, KeepsTheLastShownFrameForTheScreenshot) {
     EXPECT_EQ(PixelAt(*device->lastFrame(), 5, 5), Color32(0, 0, 255));
 }
 
+TEST_F(SdlRenderDeviceTest, AnOpaquePictureOverTheWholeOutputStandsInForTheClearAndNothingLessDoes) {
+    ASSERT_NE(device, nullptr);
+    auto picture = std::make_shared<Bitmap>(64, 64, Color32(0, 0, 255));
+    picture->opaque(true);
+    auto translucent = std::make_shared<Bitmap>(64, 64, Color32(0, 0, 255, 128));
+    struct Case {
+        const char* name;
+        std::shared_ptr<Bitmap> bitmap;
+        float size;
+        Color32 corner;  // the pixel at the top-right corner afterwards
+    };
+    const Case cases[] = {
+        {"opaque over everything", picture, 64.0f, Color32(0, 0, 255)},
+        {"opaque over a part", picture, 32.0f, Color32(255, 0, 0)},
+        {"translucent over everything", translucent, 64.0f, Color32(127, 0, 128)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        device->BeginFrame(Color(1.0f, 0.0f, 0.0f, 1.0f));
+        device->DrawTriangles(c.bitmap, Square(0.0f, 0.0f, c.size, Color32(255, 255, 255)), kQuad);
+        const auto frame = device->ReadPixels();
+        device->EndFrame();
+        const Color32 corner = PixelAt(*frame, 63, 63);
+        EXPECT_NEAR(corner.r, c.corner.r, 2);
+        EXPECT_NEAR(corner.b, c.corner.b, 2);
+        EXPECT_EQ(PixelAt(*frame, 4, 4).b, c.bitmap == picture ? 255 : 128);
+    }
+}
+
+TEST_F(SdlRenderDeviceTest, AFrameWithNothingDrawnIsStillCleared) {
+    ASSERT_NE(device, nullptr);
+    device->BeginFrame(Color(0.0f, 1.0f, 0.0f, 1.0f));
+    device->EndFrame();
+    device->BeginFrame(Color(1.0f, 0.0f, 0.0f, 1.0f));
+    EXPECT_EQ(PixelAt(*device->ReadPixels(), 10, 10), Color32(255, 0, 0));
+}
+
 }  // namespace
 }  // namespace engine

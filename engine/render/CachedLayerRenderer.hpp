@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+
+#include "engine/render/Bitmap.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/scene/Color.hpp"
+
+namespace engine {
+
+class SdlRenderDevice;
+class World;
+
+// Draws every renderer on one object layer into a picture once, and then shows that picture as a single
+// opaque copy in every frame while nothing it drew changes: what lies still on the screen costs one
+// blit instead of its triangles. The camera that draws the cache leaves the layer out of its culling
+// mask. The picture is drawn again when the camera's view, the output size, the clear colour or the set
+// of active renderers on the layer changes, and after Invalidate (for changes made in place, such as a
+// recoloured material). The picture is drawn with supersampling, so its edges come out anti-aliased.
+// On a back end that cannot draw offscreen the layer is drawn directly in every frame.
+class CachedLayerRenderer : public Renderer {
+public:
+    CachedLayerRenderer();
+    ~CachedLayerRenderer() override;
+
+    int cachedLayer() const { return _cachedLayer; }
+    void cachedLayer(int value);
+    // Picture pixels per output pixel along each axis; 1 turns supersampling off.
+    int supersampling() const { return _supersampling; }
+    void supersampling(int value);
+
+    void Invalidate() { _dirty = true; }
+    // Every cache of the world.
+    static void InvalidateAll(const World& world);
+
+    // How many times the picture was drawn; a frame that only shows it does not count.
+    int redraws() const { return _redraws; }
+    const std::shared_ptr<Bitmap>& picture() const { return _picture; }
+
+    void Draw(RenderContext& context) override;
+
+private:
+    struct Key {
+        glm::mat4 worldToScreen{0.0f};
+        glm::ivec2 output{0};
+        Color clear;
+        std::size_t count = 0;
+        std::uint64_t indexSum = 0;
+        bool operator==(const Key&) const = default;
+    };
+
+    void Gather();
+    void SortForCamera(const glm::mat4& worldToCamera);
+    void Redraw(const RenderContext& context, glm::ivec2 output, const Color& clear);
+
+    int _cachedLayer = 0;
+    int _supersampling = 2;
+    bool _dirty = true;
+    int _redraws = 0;
+    Key _key;
+    std::vector<Renderer*> _members;
+    std::vector<std::pair<Renderer*, float>> _sorted;
+    std::unique_ptr<SdlRenderDevice> _device;
+    std::shared_ptr<Bitmap> _picture;
+};
+
+}  // namespace engine

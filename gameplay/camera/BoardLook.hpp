@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/render/SphereSpriteRenderer.hpp"
+#include "engine/scene/Color.hpp"
+
+// The board's colours under one theme.
+struct BoardPalette {
+    std::string Id;
+    engine::Color Well;
+    engine::Color Tile;
+    engine::Color TileShadow;
+    engine::Color GrooveEdge;
+    engine::Color Groove;
+    engine::Color Hole;
+    engine::Color HoleRim;
+};
+
+// How the board is drawn: sizes of the grooves and holes, the palettes of the themes and the looks of the
+// marbles, authored in assets/config/BoardLook.json. One look serves the whole run; until a file is loaded
+// the built-in one (the shipped file's values) is used.
+struct BoardLook {
+    // The object layer of what lies still on the board while a level is played (the frame, the tray, the
+    // tiles, the grooves, the holes): the main camera draws it once into its cache instead of every frame.
+    static constexpr int StaticLayer = 9;
+
+    float GrooveWidth = 0.2f;
+    float GrooveEdgeWidth = 0.28f;
+    float HoleDiameter = 0.52f;
+    float HoleRimWidth = 0.05f;
+    float TileShadowDrop = 0.09f;
+    // Never empty; the first serves a theme without its own.
+    std::vector<BoardPalette> Themes;
+    engine::SphereLook Marble;
+    engine::SphereLook PlayerMarble;
+
+    const BoardPalette& PaletteFor(const std::string& themeId) const;
+
+    static const BoardLook& Current();
+    // Reads the file and makes it the current look; a missing or broken file is logged and the current look
+    // stays. False then.
+    static bool Load(const std::filesystem::path& file);
+    static BoardLook BuiltIn();
+};

@@ -1,0 +1,101 @@
+#include "engine/render/CachedLayerRenderer.hpp"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/NullRenderDevice.hpp"
+#include "engine/render/SceneRenderer.hpp"
+#include "engine/render/SdlRenderDevice.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/scene/Camera.hpp"
+#include "engine/scene/World.hpp"
+
+namespace engine {
+namespace {
+
+constexpr int kStill = 9;
+
+class CachedLayerRendererTest : public ::testing::Test {
+protected:
+    CachedLayerRendererTest() {
+        world.screen().SetResolution(64, 64);
+        GameObject& object = world.CreateObject("Camera");
+        camera = &object.AddComponent<Camera>();
+        camera->transform().position({0, 0, -10});
+        camera->orthographicSize(1.0f);
+        camera->backgroundColor(Color::Black());
+        camera->cullingMask(~(1 << kStill));
+        cache = &object.AddComponent<CachedLayerRenderer>();
+        cache->cachedLayer(kStill);
+        cache->sortingLayer(-100);
+    }
+
+    SpriteRenderer& Square(const Color& color, glm::vec3 at, int layer = kStill) {
+        GameObject& object = world.CreateObject("Square");
+        object.layer(layer);
+        object.transform().position(at);
+        auto& renderer = object.AddComponent<SpriteRenderer>();
+        renderer.color(color);
+        return renderer;
+    }
+    Color32 PixelAt(const Bitmap& frame, int x, int y) { return frame.Pixel(x, frame.height() - 1 - y); }
+    std::shared_ptr<Bitmap> Frame() {
+        renderer.Render(world);
+        return device->lastFrame();
+    }
+
+    World world;
+    std::unique_ptr<SdlRenderDevice> device = [] {
+        auto made = SdlRenderDevice::Offscreen({64, 64});
+        made->keepLastFrame(true);
+        return made;
+    }();
+    SceneRenderer renderer{*device};
+    Camera* camera = nullptr;
+    CachedLayerRenderer* cache = nullptr;
+};
+
+TEST_F(CachedLayerRendererTest, DrawsItsLayerOnceBelowTheRestUntilSomethingChanges) {
+    Square(Color(1, 0, 0, 1), {0, 0, 0});
+    Square(Color(0, 1, 0, 1), {0.5f, 0.5f, 0}, 0);  // a moving piece, drawn by the camera itself
+
+    auto frame = Frame();
+    EXPECT_EQ(PixelAt(*frame, 32, 32), Color32(0, 255, 0)) << "the camera's own piece lies over the cache";
+    EXPECT_EQ(PixelAt(*frame, 24, 24), Color32(255, 0, 0));
+    EXPECT_EQ(PixelAt(*frame, 2, 2), Color32(0, 0, 0));
+    Frame();
+    EXPECT_EQ(cache->redraws(), 1);
+
+    SpriteRenderer& added = Square(Color(0, 0, 1, 1), {-0.8f, -0.8f, 0});
+    frame = Frame();
+    EXPECT_EQ(cache->redraws(), 2) << "a new piece on the layer";
+    EXPECT_EQ(PixelAt(*frame, 2, 2), Color32(0, 0, 255));
+
+    added.color(Color(1, 1, 1, 1));
+    Frame();
+    EXPECT_EQ(cache->redraws(), 2) << "a change in place is not seen";
+    CachedLayerRenderer::InvalidateAll(world);
+    frame = Frame();
+    EXPECT_EQ(cache->redraws(), 3);
+    EXPECT_EQ(PixelAt(*frame, 2, 2), Color32(255, 255, 255));
+
+    camera->transform().position({0.2f, 0, -10});
+    Frame();
+    camera->backgroundColor(Color(0, 0, 1, 1));
+    Frame();
+    added.gameObject().SetActive(false);
+    Frame();
+    EXPECT_EQ(cache->redraws(), 6) << "the view, the clear colour and the set of pieces each redraw it";
+}
+
+TEST_F(CachedLayerRendererTest, OnTheNullBackEndTheLayerIsDrawnEveryFrame) {
+    NullRenderDevice null;
+    SceneRenderer nullRenderer(null);
+    Square(Color(1, 0, 0, 1), {0, 0, 0});
+    nullRenderer.Render(world);
+    nullRenderer.Render(world);
+    EXPECT_EQ(cache->redraws(), 0);
+    EXPECT_EQ(null.frameStats().triangles, 2);
+}
+
+}  // namespace
+}  // namespace engine
