@@ -24,6 +24,14 @@
 
 namespace {
 
+// The game's logging lives with its application systems; what goes wrong outside them (a store
+// moved aside, a level refused, an override ignored, a change the store cannot write at the end)
+// must still reach the terminal.
+void ReportOutsideTheGamesLogging() {
+    engine::LogRegistry::Global().HoldUntilFirstAppender(
+        std::make_shared<engine::StartupLogBuffer>(std::make_shared<LogLineFormatter>()));
+}
+
 std::optional<std::filesystem::path> AssetsFolder(const CommandLine& line) {
     if (!line.assetsDir.empty()) {
         if (!engine::AssetsLocation::HoldsAssets(line.assetsDir)) {
@@ -99,15 +107,10 @@ int Run(const CommandLine& line) {
         return 1;
     }
     loop->afterFrame([&app] { app.AfterFrame(); });
-    return loop->Run();
-}
-
-// The game's logging lives with its application systems; what goes wrong outside them (a store
-// moved aside, a level refused, an override ignored, a change the store cannot write at the end)
-// must still reach the terminal.
-void ReportOutsideTheGamesLogging() {
-    engine::LogRegistry::Global().HoldUntilFirstAppender(
-        std::make_shared<engine::StartupLogBuffer>(std::make_shared<LogLineFormatter>()));
+    const int status = loop->Run();
+    // The application closes the store as it ends; its last write must still reach the terminal.
+    ReportOutsideTheGamesLogging();
+    return status;
 }
 
 }  // namespace

@@ -47,8 +47,8 @@ TEST(AnalyticsStartupTest, TheApplicationWaitsForEveryMarkerAndStartsTheFrameAft
     harness.Boot();
     Sdks().remoteConfig().HoldFetches(true);
     harness.Step();
-    // Attribution, social and app analytics each hold one from the first frame.
-    EXPECT_EQ(Pending(harness), 3u);
+    // The ad provider, attribution, social and app analytics each hold one from the first frame.
+    EXPECT_EQ(Pending(harness), 4u);
     EXPECT_FALSE(harness.contexts().app().areAllServicesInitialized());
 
     harness.Step(40);
@@ -212,7 +212,6 @@ TEST(AnalyticsStartupTest, ASessionLeavesReadableJournalsAndNoKeyInThemOrInTheLo
     const std::filesystem::path folder = TempFolder("journals");
     const std::filesystem::path assets = AssetsWithFakeKeys(folder);
     const std::filesystem::path data = folder / "data";
-    Application::ResetProcessState();
     auto capture = std::make_shared<engine::CapturingAppender>();
     engine::LogRegistry::Global().AddAppender(capture);
     {
@@ -231,8 +230,8 @@ TEST(AnalyticsStartupTest, ASessionLeavesReadableJournalsAndNoKeyInThemOrInTheLo
         }
         EXPECT_TRUE(app.contexts().app().isGameInitialized());
     }
+    // The application resets the process state itself when it ends, which also closes the journals.
     engine::LogRegistry::Global().RemoveAppender(capture);
-    Application::ResetProcessState();
 
     std::map<std::string, std::vector<nlohmann::json>> journals;
     for (const char* backend : {"attribution", "app-events", "app-analytics", "engine-analytics"}) {

@@ -119,8 +119,9 @@ int Verify(const std::filesystem::path& assets, const std::vector<std::string>& 
                 }
             }
         }
-        total += seconds;
         if (problems.empty()) {
+            // Only passing replays count: a failing one stops wherever its fault shows.
+            total += seconds;
             ++passed;
             std::cout << "PASS " << file.stem().string() << ": " << Moves(level->hintDirections) << " ("
                       << Seconds(seconds) << " played)\n";

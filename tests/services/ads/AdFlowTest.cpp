@@ -108,8 +108,11 @@ TEST_P(AdEventOrderTest, ExactlyOneCallbackAndTheOverlayComesAndGoes) {
             [&] { results.push_back("failed"); });
     }
     AppContext& app = flow.contexts.app();
-    EXPECT_TRUE(app.isAsyncLoading());
-    EXPECT_TRUE(app.isShowingAd());
+    // A show that fails at once ends its flow inside the request; any other keeps the screen covered.
+    if (results.empty()) {
+        EXPECT_TRUE(app.isAsyncLoading());
+        EXPECT_TRUE(app.isShowingAd());
+    }
     flow.Run(3.0);
     EXPECT_EQ(results, std::vector<std::string>{c.expectedResult});
     EXPECT_FALSE(app.isAsyncLoading());
@@ -117,7 +120,7 @@ TEST_P(AdEventOrderTest, ExactlyOneCallbackAndTheOverlayComesAndGoes) {
     EXPECT_EQ(flow.AdCalls(), c.tracked);
 }
 
-const std::vector<std::string> kInterstitialShown{"t.TrackInterstitialShow(continue)"};
+const std::vector<std::string> kInterstitialShown{"t.TrackInterstitialShow(continue,1)"};
 const std::vector<std::string> kInterstitialFailed{"t.TrackInterstitialFail(continue,-23)"};
 const std::vector<std::string> kRewarded{"t.TrackRewardedVideoShow(Hint)",
                                          "t.TrackRewardedVideoComplete(Hint)"};
