@@ -32,8 +32,10 @@
 #include "model/theme/IThemeConfig.hpp"
 #include "services/audio/AudioMix.hpp"
 #include "services/audio/RollingAudioSource.hpp"
+#include "services/consent/GdprViews.hpp"
 #include "services/consent/LocaleService.hpp"
 #include "services/haptics/TapticFeedbackService.hpp"
+#include "services/localization/LabelTexts.hpp"
 #include "services/random/RandomService.hpp"
 #include "services/time/TimeService.hpp"
 #include "services/tracking/TrackingService.hpp"
@@ -151,6 +153,8 @@ void Application::Boot() {
     Assets::RegisterLoader<const engine::AudioClip>(
         [this](const std::string& name) { return _sounds->Load(name); });
     UiAssets::RegisterThemeShapes();
+    LabelTexts::Install();
+    GdprViews::Register(_world->templates());
     LevelTemplates::RegisterAll(*_world, *_configs.GameConfig, _options.assetsDir / "levels",
                                 [this](const std::string& name) { return _sounds->Load(name); });
     LevelTemplates::RegisterMarbleModels(*_world, _configs.ViewConfig->MarbleSkins());
