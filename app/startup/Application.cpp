@@ -25,6 +25,7 @@
 #include "engine/scene/Frame.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/tween/TweenManager.hpp"
+#include "engine/video/VideoClip.hpp"
 #include "gameplay/camera/BackgroundView.hpp"
 #include "gameplay/camera/MainCameraView.hpp"
 #include "gameplay/level/LevelTemplates.hpp"
@@ -153,6 +154,11 @@ void Application::Boot() {
     Assets::RegisterLoader<const engine::AudioClip>(
         [this](const std::string& name) { return _sounds->Load(name); });
     UiAssets::RegisterThemeShapes();
+    // The promotional clips of the cross-promotion card: one folder of frames each.
+    Assets::RegisterLoader<const engine::VideoClip>(
+        [folder = _options.assetsDir / "video"](const std::string& name) {
+            return engine::VideoClip::LoadFrames(folder / name, 30.0f);
+        });
     LabelTexts::Install();
     GdprViews::Register(_world->templates());
     LevelTemplates::RegisterAll(*_world, *_configs.GameConfig, _options.assetsDir / "levels",
