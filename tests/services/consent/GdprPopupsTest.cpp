@@ -141,6 +141,19 @@ protected:
         return file;
     }
 
+    // Distinct colours of the last frame, sampled every third pixel.
+    std::size_t ColoursShown() const {
+        const auto& frame = ui.device->lastFrame();
+        std::set<std::uint32_t> colours;
+        for (int y = 0; y < frame->height(); y += 3) {
+            for (int x = 0; x < frame->width(); x += 3) {
+                const engine::Color32 c = frame->Pixel(x, y);
+                colours.insert((std::uint32_t(c.r) << 16) | (std::uint32_t(c.g) << 8) | c.b);
+            }
+        }
+        return colours.size();
+    }
+
     uitest::RenderedUiWorld ui{kScreen};
     engine::FakePlatform platform;
     std::unique_ptr<Localization> texts;
@@ -327,16 +340,29 @@ TEST_F(GdprPopupsTest, ConsentPopupScreenshotsInEnglishAndGermanInBothThemes) {
         EXPECT_TRUE(Near(ui.PixelAt(4, kScreen.y - 4), engine::Color32::From(theme.GdprBackground().Color)))
             << "the page fills the window";
         Screenshot(name);
-        const auto& frame = ui.device->lastFrame();
-        std::set<std::uint32_t> colours;
-        for (int y = 0; y < frame->height(); y += 3) {
-            for (int x = 0; x < frame->width(); x += 3) {
-                const engine::Color32 c = frame->Pixel(x, y);
-                colours.insert((std::uint32_t(c.r) << 16) | (std::uint32_t(c.g) << 8) | c.b);
-            }
-        }
-        EXPECT_GT(colours.size(), 40u) << "text, switches and buttons, not a flat page";
+        EXPECT_GT(ColoursShown(), 40u) << "text, switches and buttons, not a flat page";
         popup->LinkedEntity()->isDestroyed(true);
+        Settle();
+    }
+}
+
+// The views the consent popup leads to, each drawn once.
+TEST_F(GdprPopupsTest, TheOtherConsentViewsDrawTheirContent) {
+    Store(GdprStatus::OptOut, GdprStatus::OptIn, GdprStatus::OptIn);
+    const std::vector<std::pair<const char*, ModalCategory>> views{
+        {"GdprOptOutPopup", ModalCategory::Popup},
+        {"GdprOptOutConfirmationScreen", ModalCategory::Screen},
+        {"GdprDetailsPopup", ModalCategory::Popup},
+        {"GdprPrivacyPolicyPopup", ModalCategory::Popup},
+        {"GdprAdvertisingPartnersPopup", ModalCategory::Popup},
+    };
+    for (const auto& [asset, category] : views) {
+        SCOPED_TRACE(asset);
+        auto* view = Open<ModalEntityView>(asset, category);
+        ASSERT_NE(view, nullptr);
+        Screenshot(std::string(asset) + "_English_Default");
+        EXPECT_GT(ColoursShown(), 20u);
+        view->LinkedEntity()->isDestroyed(true);
         Settle();
     }
 }
