@@ -27,6 +27,7 @@
 #include "engine/sdk/AnalyticsSdks.hpp"
 #include "engine/sdk/ads/AdNetwork.hpp"
 #include "engine/tween/TweenManager.hpp"
+#include "engine/video/VideoClip.hpp"
 #include "gameplay/camera/BackgroundView.hpp"
 #include "gameplay/camera/BoardLook.hpp"
 #include "gameplay/camera/MainCameraView.hpp"
@@ -39,8 +40,10 @@
 #include "services/analytics/InitFirebaseSystem.hpp"
 #include "services/audio/AudioMix.hpp"
 #include "services/audio/RollingAudioSource.hpp"
+#include "services/consent/GdprViews.hpp"
 #include "services/consent/LocaleService.hpp"
 #include "services/haptics/TapticFeedbackService.hpp"
+#include "services/localization/LabelTexts.hpp"
 #include "services/random/RandomService.hpp"
 #include "services/time/TimeService.hpp"
 #include "services/tracking/TrackingService.hpp"
@@ -168,6 +171,13 @@ void Application::Boot() {
         engine::AnalyticsSdkScript::Load(_options.assetsDir / "config" / "AnalyticsStandIns.json")));
     InitFirebaseSystem::RemoteConfigResource =
         ScriptableGameConfig::TextResourceSource(ConfigAssets::RemoteConfigResource(_options.assetsDir));
+    // The promotional clips of the cross-promotion card: one folder of frames each.
+    Assets::RegisterLoader<const engine::VideoClip>(
+        [folder = _options.assetsDir / "video"](const std::string& name) {
+            return engine::VideoClip::LoadFrames(folder / name, 30.0f);
+        });
+    LabelTexts::Install();
+    GdprViews::Register(_world->templates());
     LevelTemplates::RegisterAll(*_world, *_configs.GameConfig, _options.assetsDir / "levels",
                                 [this](const std::string& name) { return _sounds->Load(name); });
     BoardLook::Load(_options.assetsDir / "config" / "BoardLook.json");

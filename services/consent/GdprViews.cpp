@@ -1,0 +1,225 @@
+#include "services/consent/GdprViews.hpp"
+
+#include <string>
+
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/Templates.hpp"
+#include "services/consent/GdprAdvertisingPartnersPopup.hpp"
+#include "services/consent/GdprAnalyticsPartnersPopup.hpp"
+#include "services/consent/GdprDetailsPoppup.hpp"
+#include "services/consent/GdprOptOutConfirmationScreenView.hpp"
+#include "services/consent/GdprOptOutPopup.hpp"
+#include "services/consent/GdprPopup.hpp"
+#include "services/consent/GdprPrivacyPolicyPopup.hpp"
+#include "services/consent/GdprViewParts.hpp"
+#include "ui/buttons/UiButton.hpp"
+#include "ui/buttons/UiImageButton.hpp"
+#include "ui/buttons/UiSwitch.hpp"
+#include "ui/elements/UiLabel.hpp"
+#include "ui/transitions/UiPopup.hpp"
+#include "ui/transitions/UiScreen.hpp"
+
+namespace {
+
+using GdprViewParts::Place;
+
+// Canvas units of the 1080 x 1920 reference; rows are measured from the top, buttons from the bottom.
+constexpr float kMargin = 90.0f;
+constexpr float kRowHeight = 160.0f;
+constexpr glm::vec2 kSwitchSize{150.0f, 84.0f};
+constexpr glm::vec2 kInfoSize{96.0f, 96.0f};
+
+Place Top(float y, float height, float margin = kMargin) {
+    return {
+        .anchor = {0.5f, 1.0f}, .position = {0.0f, -y}, .size = {0.0f, height}, .horizontalMargin = margin};
+}
+Place Bottom(float y, glm::vec2 size) {
+    return {.anchor = {0.5f, 0.0f}, .position = {0.0f, y}, .size = size};
+}
+
+struct Row {
+    UiButton* Button;
+    UiSwitch* Switch;
+    UiImageButton* Details;
+};
+
+// A consent row: its text (which flips the switch), the switch and the information button.
+Row ConsentRow(engine::GameObject& parent, const std::string& name, const std::string& key, float y) {
+    const float textWidth = 1080.0f - 2.0f * kMargin - kSwitchSize.x - kInfoSize.x - 60.0f;
+    Row row{};
+    row.Button = &GdprViewParts::RowButton(parent, name + "Button", key,
+                                           {.anchor = {0.0f, 1.0f},
+                                            .position = {kMargin + textWidth / 2.0f, -y},
+                                            .size = {textWidth, kRowHeight}});
+    row.Switch =
+        &GdprViewParts::Switch(parent, name + "Switch",
+                               {.anchor = {1.0f, 1.0f},
+                                .position = {-kMargin - kInfoSize.x - 30.0f - kSwitchSize.x / 2.0f, -y},
+                                .size = kSwitchSize});
+    row.Details = &GdprViewParts::InfoButton(
+        parent, name + "DetailsButton",
+        {.anchor = {1.0f, 1.0f}, .position = {-kMargin - kInfoSize.x / 2.0f, -y}, .size = kInfoSize});
+    GdprViewParts::Separator(parent, Top(y + kRowHeight / 2.0f, 3.0f));
+    return row;
+}
+
+// The header every full-page consent view starts with.
+UiLabel& Header(engine::GameObject& root, const std::string& titleKey, const std::string& subtitleKey) {
+    UiLabel& title =
+        GdprViewParts::Label(root, "Title", titleKey, UiLabelStyle::PopupTitle, Top(250.0f, 190.0f));
+    GdprViewParts::Label(root, "Subtitle", subtitleKey, UiLabelStyle::GdprTitle, Top(400.0f, 80.0f));
+    return title;
+}
+
+void BuildGdprPopup(engine::GameObject& root) {
+    GdprViewParts::Stretch(root);
+    GdprViewParts::Background(root, UiBackgroundStyle::GdprBackground);
+    GdprViewParts::Popup(root, nullptr);
+    // Set in code, with the product name.
+    UiLabel& title = Header(root, "", "Gdpr.Subtitle");
+    GdprViewParts::Label(root, "Text", "Gdpr.Text", UiLabelStyle::GdprCopy, Top(610.0f, 300.0f));
+    GdprViewParts::Separator(root, Top(800.0f, 3.0f));
+    const Row advertising = ConsentRow(root, "Advertising", "Gdpr.Advertising", 880.0f);
+    const Row analytics = ConsentRow(root, "Analytics", "Gdpr.Analytics", 880.0f + kRowHeight);
+    const Row age = ConsentRow(root, "Age", "Gdpr.Age", 880.0f + 2.0f * kRowHeight);
+    UiButton& start = GdprViewParts::Button(root, "StartButton", "Gdpr.StartButton", UiButtonStyle::Accent,
+                                            Bottom(330.0f, {800.0f, 170.0f}));
+    UiButton& details = GdprViewParts::Button(root, "DetailsButton", "Gdpr.DetailsButton",
+                                              UiButtonStyle::Subtle, Bottom(160.0f, {560.0f, 110.0f}));
+
+    auto& view = root.AddComponent<GdprPopup>();
+    view.AdvertisingButton = advertising.Button;
+    view.AdvertisingSwitch = advertising.Switch;
+    view.AdvertisingDetailsButton = advertising.Details;
+    view.AnalyticsButton = analytics.Button;
+    view.AnalyticsSwitch = analytics.Switch;
+    view.AnalyticsDetailsButton = analytics.Details;
+    view.AgeButton = age.Button;
+    view.AgeSwitch = age.Switch;
+    view.AgeDetailsButton = age.Details;
+    view.Title = &title;
+    view.StartButton = &start;
+    view.DetailsButton = &details;
+}
+
+void BuildGdprOptOutPopup(engine::GameObject& root) {
+    GdprViewParts::Stretch(root);
+    GdprViewParts::Background(root, UiBackgroundStyle::GdprBackground);
+    GdprViewParts::Popup(root, nullptr);
+    Header(root, "Gdpr.OptOut.Title", "Gdpr.OptOut.Subtitle");
+    GdprViewParts::Separator(root, Top(520.0f, 3.0f));
+    const Row advertising = ConsentRow(root, "Advertising", "Gdpr.Advertising", 595.0f);
+    const Row analytics = ConsentRow(root, "Analytics", "Gdpr.Analytics", 595.0f + kRowHeight);
+    UiLabel& advertisingId =
+        GdprViewParts::Label(root, "AdvertisingId", "", UiLabelStyle::GdprCopy, Top(1010.0f, 110.0f));
+    GdprViewParts::Label(root, "PrivacyPolicyTitle", "Gdpr.AppPrivacyPolicy.Title", UiLabelStyle::GdprTitle,
+                         Top(1150.0f, 80.0f));
+    UiLabel& policy =
+        GdprViewParts::Label(root, "AppPrivacyPolicy", "", UiLabelStyle::GdprCopy, Top(1280.0f, 180.0f));
+    UiButton& save = GdprViewParts::Button(root, "SaveButton", "Gdpr.OptOut.SaveButton",
+                                           UiButtonStyle::Accent, Bottom(250.0f, {800.0f, 170.0f}));
+
+    auto& view = root.AddComponent<GdprOptOutPopup>();
+    view.AdvertisingButton = advertising.Button;
+    view.AdvertisingSwitch = advertising.Switch;
+    view.AdvertisingDetailsButton = advertising.Details;
+    view.AnalyticsButton = analytics.Button;
+    view.AnalyticsSwitch = analytics.Switch;
+    view.AnalyticsDetailsButton = analytics.Details;
+    view.AdvertisingIdLabel = &advertisingId;
+    view.AppPrivacyPolicy = &policy;
+    view.SaveButton = &save;
+}
+
+void BuildConfirmationScreen(engine::GameObject& root) {
+    GdprViewParts::Stretch(root);
+    GdprViewParts::Element(root);
+    GdprViewParts::Background(root, UiBackgroundStyle::GdprBackground);
+    // No back button: the player answers with one of the two buttons.
+    root.AddComponent<UiScreen>();
+    GdprViewParts::Label(root, "Title", "Gdpr.OptOut.Confirmation.Title", UiLabelStyle::PopupTitle,
+                         Top(560.0f, 190.0f));
+    GdprViewParts::Label(root, "Text", "Gdpr.OptOut.Confirmation.Text", UiLabelStyle::PopupCopy,
+                         Top(820.0f, 320.0f));
+    UiButton& goBack = GdprViewParts::Button(root, "GoBackButton", "Gdpr.OptOut.Confirmation.GoBackButton",
+                                             UiButtonStyle::Accent, Bottom(420.0f, {800.0f, 170.0f}));
+    UiButton& confirm = GdprViewParts::Button(root, "ConfirmButton", "Gdpr.OptOut.Confirmation.ConfirmButton",
+                                              UiButtonStyle::Subtle, Bottom(230.0f, {560.0f, 120.0f}));
+    auto& view = root.AddComponent<GdprOptOutConfirmationScreenView>();
+    view.GoBackButton = &goBack;
+    view.ConfirmButton = &confirm;
+}
+
+// A centred panel over the dimmed page; with a close button the back key closes it.
+engine::GameObject& PanelPopup(engine::GameObject& root, float height, bool closeButton) {
+    GdprViewParts::Stretch(root);
+    GdprViewParts::Background(root, UiBackgroundStyle::PopupBackground);
+    engine::GameObject& panel =
+        GdprViewParts::Panel(root, {.anchor = {0.5f, 0.5f}, .size = {1080.0f - 2.0f * 60.0f, height}});
+    UiPopup& popup = GdprViewParts::Popup(root, &panel);
+    if (closeButton) {
+        UiImageButton& close = GdprViewParts::InfoButton(
+            panel, "CloseButton", {.anchor = {1.0f, 1.0f}, .position = {-80.0f, -80.0f}, .size = kInfoSize},
+            "\u2715");
+        popup.BackButton = &close;
+    }
+    return panel;
+}
+
+void BuildDetailsPopup(engine::GameObject& root) {
+    engine::GameObject& panel = PanelPopup(root, 1500.0f, false);
+    UiLabel& title =
+        GdprViewParts::Label(panel, "Title", "", UiLabelStyle::PopupTitle, Top(150.0f, 170.0f, 70.0f));
+    const char* paragraphs[] = {"Gdpr.Details.Text", "Gdpr.Details.Text.Statistics",
+                                "Gdpr.Details.Text.Advertising", "Gdpr.Details.Text.Bugs",
+                                "Gdpr.Details.Text2"};
+    float y = 330.0f;
+    for (const char* key : paragraphs) {
+        GdprViewParts::Label(panel, key, key, UiLabelStyle::GdprCopy, Top(y, 170.0f, 70.0f),
+                             engine::TextAnchor::MiddleLeft);
+        y += 190.0f;
+    }
+    UiButton& back = GdprViewParts::Button(panel, "BackButton", "Gdpr.Details.Text.BackButton",
+                                           UiButtonStyle::Button, Bottom(130.0f, {520.0f, 140.0f}));
+    auto& view = root.AddComponent<GdprDetailsPoppup>();
+    view.Title = &title;
+    view.BackButton = &back;
+}
+
+void BuildPrivacyPolicyPopup(engine::GameObject& root) {
+    engine::GameObject& panel = PanelPopup(root, 760.0f, true);
+    GdprViewParts::Label(panel, "Title", "Gdpr.AppPrivacyPolicy.Title", UiLabelStyle::PopupTitle,
+                         Top(190.0f, 150.0f, 160.0f));
+    UiLabel& policy = GdprViewParts::Label(panel, "AppPrivacyPolicy", "Gdpr.AppPrivacyPolicy.Loading",
+                                           UiLabelStyle::PopupCopy, Top(450.0f, 360.0f, 80.0f));
+    // The text is set in code once the popup is in; a language change must not bring the loading text back.
+    policy.IsLocalizable = false;
+    root.AddComponent<GdprPrivacyPolicyPopup>().AppPrivacyPolicy = &policy;
+}
+
+template <class TPopup>
+void BuildPartnersPopup(engine::GameObject& root, const std::string& titleKey,
+                        const std::string& partnersKey) {
+    engine::GameObject& panel = PanelPopup(root, 700.0f, true);
+    GdprViewParts::Label(panel, "Title", titleKey, UiLabelStyle::PopupTitle, Top(190.0f, 150.0f, 160.0f));
+    GdprViewParts::Label(panel, "Partners", partnersKey, UiLabelStyle::PopupCopy, Top(430.0f, 300.0f, 80.0f));
+    root.AddComponent<TPopup>();
+}
+
+}  // namespace
+
+void GdprViews::Register(engine::Templates& templates) {
+    templates.Register("GdprPopup", BuildGdprPopup);
+    templates.Register("GdprOptOutPopup", BuildGdprOptOutPopup);
+    templates.Register("GdprOptOutConfirmationScreen", BuildConfirmationScreen);
+    templates.Register("GdprDetailsPopup", BuildDetailsPopup);
+    templates.Register("GdprPrivacyPolicyPopup", BuildPrivacyPolicyPopup);
+    templates.Register("GdprAdvertisingPartnersPopup", [](engine::GameObject& root) {
+        BuildPartnersPopup<GdprAdvertisingPartnersPopup>(root, "Gdpr.Advertising.Title",
+                                                         "Gdpr.Advertising.Partners");
+    });
+    templates.Register("GdprAnalyticsPartnersPopup", [](engine::GameObject& root) {
+        BuildPartnersPopup<GdprAnalyticsPartnersPopup>(root, "Gdpr.Analytics.Title",
+                                                       "Gdpr.Analytics.Partners");
+    });
+}
