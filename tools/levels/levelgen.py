@@ -237,9 +237,9 @@ class Model:
                 if log is not None:
                     log.append(("sink", m, q))
                 break
-            if log is not None and q in filled:
-                log.append(("over", m, q))
             if (q, d) in self.moves:
+                if log is not None and q in filled:
+                    log.append(("over", m, q))
                 at = q
                 if log is not None and len(self.b.dirs(q)) >= 3:
                     log.append(("junction", m, q))
@@ -485,7 +485,13 @@ def propose(plan, seed):
     rng = random.Random(seed)
     w, h = plan["w"], plan["h"]
     best, best_score, best_info = None, None, None
-    for attempt in range(3000):
+    if plan.get("from"):
+        # Start from a board already found, so that big boards need not be met by chance.
+        best = read_drawing(Path(plan["from"]).read_text())
+        best_score, best_info = score(best, plan)
+        if best_score is None:
+            return None
+    for attempt in range(0 if best else 3000):
         b = random_board(rng, w, h, plan["marbles"], plan["spare"], plan["density"] + rng.uniform(-0.1, 0.25))
         if b is None or not b.valid():
             continue
@@ -562,6 +568,7 @@ def plan_line(line):
         "iterations": int(parts[6]), "spare": int(parts[7]) if len(parts) > 7 else 0,
         "density": float(parts[8]) if len(parts) > 8 else 0.6,
         "states": int(parts[9]) if len(parts) > 9 else 20000,
+        "from": parts[10] if len(parts) > 10 else None,
     }
 
 
