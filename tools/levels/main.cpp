@@ -2,6 +2,7 @@
 //   verify PATH...          replays each level's stored solution at 30, 60 and 120 frames per second
 //                           and says how many seconds of play that took
 //   solve [--write] FILE... prints the shortest solution of each level; --write stores it in the file
+//   stats PATH...           one line of difficulty measures per level
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -17,12 +18,14 @@
 #include "gameplay/levelfile/LevelFileWriter.hpp"
 #include "tools/levels/LevelRunner.hpp"
 #include "tools/levels/LevelSolver.hpp"
+#include "tools/levels/LevelStats.hpp"
 
 namespace {
 
 const char* const kUsage =
     "Usage: rollway-levels verify PATH...\n"
-    "       rollway-levels solve [--write] FILE...\n";
+    "       rollway-levels solve [--write] FILE...\n"
+    "       rollway-levels stats PATH...\n";
 
 std::string Moves(const std::vector<HintDirection>& moves) {
     std::string text;
@@ -177,7 +180,7 @@ int Solve(const std::filesystem::path& assets, std::vector<std::string> args) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.size() < 2 || (args[0] != "verify" && args[0] != "solve")) {
+    if (args.size() < 2 || (args[0] != "verify" && args[0] != "solve" && args[0] != "stats")) {
         std::cerr << kUsage;
         return 2;
     }
@@ -189,6 +192,9 @@ int main(int argc, char** argv) {
     if (!assets) {
         std::cerr << "rollway-levels: cannot find the game's assets\n";
         return 1;
+    }
+    if (command == "stats") {
+        return LevelStats::Print(*assets, LevelFiles(args), std::cout);
     }
     return command == "verify" ? Verify(*assets, args) : Solve(*assets, args);
 }

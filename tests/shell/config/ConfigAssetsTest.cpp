@@ -63,12 +63,13 @@ TEST(ConfigAssetsTest, LoadsEveryShippedAsset) {
     ASSERT_TRUE(assets.SceneConfig && assets.AppConfig && assets.GameConfig && assets.ViewConfig &&
                 assets.ThemesConfig && assets.ServiceConfig);
     const std::vector<std::string>& levels = assets.GameConfig->Levels();
-    ASSERT_EQ(levels.size(), 20u);
+    ASSERT_EQ(levels.size(), 119u);
     EXPECT_EQ(levels[0], "Level1");
     EXPECT_EQ(levels[1], "level2");
     EXPECT_EQ(levels[8], "level9");
     EXPECT_EQ(levels[9], "Level10");
     EXPECT_EQ(levels[19], "Level20");
+    EXPECT_EQ(levels[118], "Level119");
     EXPECT_EQ(assets.ViewConfig->MarbleSkins().front().Id, "Classic");
     EXPECT_EQ(assets.ServiceConfig->BannerPosition(), BannerPosition::Bottom);
     EXPECT_EQ(assets.ServiceConfig->AdjustLogLevel(), AdjustLogLevel::Warn);
