@@ -33,6 +33,7 @@
 #include "model/contexts/Contexts.hpp"
 #include "model/theme/IThemeConfig.hpp"
 #include "services/ads/AdService.hpp"
+#include "services/ads/TestAdOverlayView.hpp"
 #include "services/analytics/InitFirebaseSystem.hpp"
 #include "services/audio/AudioMix.hpp"
 #include "services/audio/RollingAudioSource.hpp"
@@ -46,6 +47,7 @@
 #include "shell/assets/TextAsset.hpp"
 #include "shell/views/EntityView.hpp"
 #include "ui/elements/UiAssets.hpp"
+#include "ui/loading/AsyncLoadingTemplate.hpp"
 
 namespace {
 
@@ -168,6 +170,8 @@ void Application::Boot() {
     LevelTemplates::RegisterAll(*_world, *_configs.GameConfig, _options.assetsDir / "levels",
                                 [this](const std::string& name) { return _sounds->Load(name); });
     LevelTemplates::RegisterMarbleModels(*_world, _configs.ViewConfig->MarbleSkins());
+    AsyncLoadingTemplate::Register(
+        *_world, AsyncLoadingLook::Load(_options.assetsDir / "views" / "AsyncLoading.json"));
     RegisterScenes();
     _world->scenes().LoadScene(kAppSceneIndex, engine::LoadSceneMode::Single);
 }
@@ -234,6 +238,10 @@ void Application::RegisterScenes() {
         cameraObject.AddComponent<engine::Camera>();
         auto& mainCamera = cameraObject.AddComponent<MainCameraView>();
         scene.CreateRoot("AppSceneRoot").AddComponent<AppSceneRoot>();
+        // The simulated network's full-screen ads lie over everything, the loading overlay included.
+        engine::GameObject& adCanvas = scene.CreateRoot("TestAdCanvas");
+        MakeScreenCanvas(adCanvas, reference, 1000);
+        TestAdOverlayView::Create(adCanvas);
 
         auto& controller = scene.CreateRoot("AppController").AddComponent<AppControllerBehaviour>();
         controller.SceneConfig = _configs.SceneConfig.get();
