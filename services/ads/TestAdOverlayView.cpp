@@ -88,8 +88,8 @@ TestAdOverlayView& TestAdOverlayView::Create(engine::GameObject& canvasObject,
     card.AddComponent<TestAdClickTarget>().OnClick = [&view] { view.network().Click(); };
     view.Card = &card;
 
-    Text(card, "Title", {0.0f, 200.0f}, 110.0f, true, kInk);
-    view._kind = &Text(card, "Kind", {0.0f, 50.0f}, 60.0f, false, kMuted);
+    Text(card, "Title", {0.0f, 230.0f}, 110.0f, true, kInk).text("Test ad");
+    view._kind = &Text(card, "Kind", {0.0f, 90.0f}, 60.0f, false, kMuted);
     view._countdown = &Text(card, "Countdown", {0.0f, -120.0f}, 56.0f, false, kInk);
 
     engine::GameObject& close = card.CreateChild("Close");

@@ -196,9 +196,9 @@ TEST(AdServiceTest, NoRewardedVideoOpensTheNoAdsPopupWithoutOverlay) {
     f.service->ShowRewardedVideo("Hint", nullptr, [&] { failed = true; });
     EXPECT_TRUE(failed);
     EXPECT_FALSE(f.contexts.app().isAsyncLoading());
-    auto& requests = f.contexts.game().GetGroup(GameMatcher::Asset()).GetEntities();
+    const auto requests = f.contexts.game().GetGroup(GameMatcher::Asset()).GetEntities();
     ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests.front()->asset().Value, "NoAdsPopup");
+    EXPECT_EQ((*requests.begin())->asset().Value, "NoAdsPopup");
 }
 
 }  // namespace
