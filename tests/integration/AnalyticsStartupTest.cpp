@@ -212,7 +212,6 @@ TEST(AnalyticsStartupTest, ASessionLeavesReadableJournalsAndNoKeyInThemOrInTheLo
     const std::filesystem::path folder = TempFolder("journals");
     const std::filesystem::path assets = AssetsWithFakeKeys(folder);
     const std::filesystem::path data = folder / "data";
-    Application::ResetProcessState();
     auto capture = std::make_shared<engine::CapturingAppender>();
     engine::LogRegistry::Global().AddAppender(capture);
     {
@@ -231,8 +230,8 @@ TEST(AnalyticsStartupTest, ASessionLeavesReadableJournalsAndNoKeyInThemOrInTheLo
         }
         EXPECT_TRUE(app.contexts().app().isGameInitialized());
     }
+    // The application cleared the process state as it ended.
     engine::LogRegistry::Global().RemoveAppender(capture);
-    Application::ResetProcessState();
 
     std::map<std::string, std::vector<nlohmann::json>> journals;
     for (const char* backend : {"attribution", "app-events", "app-analytics", "engine-analytics"}) {
