@@ -13,6 +13,7 @@ const char* const kUsage =
     "  --assets DIR       read the game's assets from DIR (for tests and level authors)\n"
     "  --country CC       use CC as the device country (two letters)\n"
     "  --language NAME    use NAME as the system language (for example German)\n"
+    "  --safe-area T,B,L,R  pretend the screen's edges are covered by T, B, L, R pixels\n"
     "  --help             show this text\n";
 
 namespace {
@@ -37,6 +38,26 @@ bool EndsInPng(const std::string& name) {
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
     return extension == ".png";
+}
+
+// Four whole numbers of 0 or more, separated by commas.
+bool ParseInsets(const std::string& text, std::array<int, 4>& insets) {
+    const char* at = text.data();
+    const char* end = text.data() + text.size();
+    for (std::size_t i = 0; i < insets.size(); ++i) {
+        if (i > 0) {
+            if (at == end || *at != ',') {
+                return false;
+            }
+            ++at;
+        }
+        auto [ptr, ec] = std::from_chars(at, end, insets[i]);
+        if (ec != std::errc() || insets[i] < 0) {
+            return false;
+        }
+        at = ptr;
+    }
+    return at == end;
 }
 
 }  // namespace
@@ -90,6 +111,17 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         } else if (arg == "--language") {
             if (!value(line.language))
                 return std::nullopt;
+        } else if (arg == "--safe-area") {
+            if (!value(text))
+                return std::nullopt;
+            std::array<int, 4> insets{};
+            if (!ParseInsets(text, insets)) {
+                error =
+                    "--safe-area needs four whole numbers of pixels T,B,L,R (for example 88,34,0,0), not '" +
+                    text + "'";
+                return std::nullopt;
+            }
+            line.safeArea = insets;
         } else {
             error = "unknown option '" + arg + "'";
             return std::nullopt;

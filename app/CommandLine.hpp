@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@ struct CommandLine {
     std::string assetsDir;  // empty: the installed or source-tree assets
     std::string country;
     std::string language;
+    // Pretend safe-area insets in pixels: top, bottom, left, right.
+    std::optional<std::array<int, 4>> safeArea;
 };
 
 // Parses the arguments (without the program name); on a mistake returns nothing and sets error.

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +20,8 @@
 #include "engine/platform/AssetsLocation.hpp"
 #include "engine/platform/DesktopPlatform.hpp"
 #include "engine/prefs/Preferences.hpp"
+#include "engine/scene/World.hpp"
+#include "engine/sdk/ads/AdNetwork.hpp"
 #include "engine/window/DesktopLoop.hpp"
 #include "services/logging/LogLineFormatter.hpp"
 #include "shell/json/ConfigError.hpp"
@@ -53,6 +57,15 @@ std::optional<std::filesystem::path> AssetsFolder(const CommandLine& line) {
     return std::nullopt;
 }
 
+// The pretend insets cut into the current window size; a window too small for them keeps no safe area.
+void ApplySafeArea(engine::Screen& screen, const std::array<int, 4>& insets) {
+    const auto [top, bottom, left, right] = insets;
+    const int width = std::max(screen.width() - left - right, 0);
+    const int height = std::max(screen.height() - top - bottom, 0);
+    screen.safeArea(engine::Rect(static_cast<float>(left), static_cast<float>(bottom),
+                                 static_cast<float>(width), static_cast<float>(height)));
+}
+
 int Run(const CommandLine& line) {
     const std::optional<std::filesystem::path> assets = AssetsFolder(line);
     if (!assets) {
@@ -86,6 +99,10 @@ int Run(const CommandLine& line) {
     options.dataDir = dataDir;
     options.headless = line.headless;
     Application app(options, std::make_unique<engine::DesktopPlatform>(platformOptions));
+    if (!line.headless) {
+        // A player in the window closes the test ads; only runs without one need them to end alone.
+        engine::sdk::AdNetwork::Current().settings().autoClose = false;
+    }
 
     engine::DesktopOptions desktop;
     desktop.headless = line.headless;
@@ -106,7 +123,16 @@ int Run(const CommandLine& line) {
         std::cerr << "rollway: " << broken.what() << "\n";
         return 1;
     }
-    loop->afterFrame([&app] { app.AfterFrame(); });
+    if (line.safeArea) {
+        ApplySafeArea(app.world().screen(), *line.safeArea);
+    }
+    loop->afterFrame([&app, &line] {
+        app.AfterFrame();
+        // Again after every frame, so that the insets follow a resized window.
+        if (line.safeArea) {
+            ApplySafeArea(app.world().screen(), *line.safeArea);
+        }
+    });
     const int status = loop->Run();
     // The application closes the store as it ends; its last write must still reach the terminal.
     ReportOutsideTheGamesLogging();

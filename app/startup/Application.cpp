@@ -37,6 +37,7 @@
 #include "screens/hud/HudTemplates.hpp"
 #include "screens/menu/MenuTemplates.hpp"
 #include "services/ads/AdService.hpp"
+#include "services/ads/TestAdOverlayView.hpp"
 #include "services/analytics/InitFirebaseSystem.hpp"
 #include "services/audio/AudioMix.hpp"
 #include "services/audio/RollingAudioSource.hpp"
@@ -52,6 +53,7 @@
 #include "shell/assets/TextAsset.hpp"
 #include "shell/views/EntityView.hpp"
 #include "ui/elements/UiAssets.hpp"
+#include "ui/loading/AsyncLoadingTemplate.hpp"
 
 namespace {
 
@@ -184,6 +186,8 @@ void Application::Boot() {
     LevelTemplates::RegisterMarbleModels(*_world, _configs.ViewConfig->MarbleSkins());
     MenuTemplates::Register(*_world);
     HudTemplates::Register(*_world);
+    AsyncLoadingTemplate::Register(
+        *_world, AsyncLoadingLook::Load(_options.assetsDir / "views" / "AsyncLoading.json"));
     RegisterScenes();
     _world->scenes().LoadScene(kAppSceneIndex, engine::LoadSceneMode::Single);
 }
@@ -253,6 +257,10 @@ void Application::RegisterScenes() {
         cameraObject.AddComponent<engine::Camera>();
         auto& mainCamera = cameraObject.AddComponent<MainCameraView>();
         scene.CreateRoot("AppSceneRoot").AddComponent<AppSceneRoot>();
+        // The simulated network's full-screen ads lie over everything, the loading overlay included.
+        engine::GameObject& adCanvas = scene.CreateRoot("TestAdCanvas");
+        MakeScreenCanvas(adCanvas, reference, 1000);
+        TestAdOverlayView::Create(adCanvas);
 
         auto& controller = scene.CreateRoot("AppController").AddComponent<AppControllerBehaviour>();
         controller.SceneConfig = _configs.SceneConfig.get();

@@ -4,9 +4,10 @@
 
 TEST(CommandLineTest, ReadsEveryOption) {
     std::string error;
-    auto line = ParseCommandLine({"--frames", "30", "--fps", "60", "--screenshot", "out.png", "--data-dir",
-                                  "D", "--assets", "A", "--country", "de", "--language", "German"},
-                                 error);
+    auto line = ParseCommandLine(
+        {"--frames", "30", "--fps", "60", "--screenshot", "out.png", "--data-dir", "D", "--assets", "A",
+         "--country", "de", "--language", "German", "--safe-area", "88,34,0,12"},
+        error);
     ASSERT_TRUE(line) << error;
     EXPECT_FALSE(line->headless);
     EXPECT_EQ(line->assetsDir, "A");
@@ -16,9 +17,12 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(line->dataDir, "D");
     EXPECT_EQ(line->country, "de");
     EXPECT_EQ(line->language, "German");
+    EXPECT_EQ(line->safeArea, (std::array<int, 4>{88, 34, 0, 12}));
 }
 
 TEST(CommandLineTest, MistakesAreNamed) {
+    const std::string kSafeAreaHelp =
+        "--safe-area needs four whole numbers of pixels T,B,L,R (for example 88,34,0,0), not ";
     struct Case {
         std::vector<std::string> args;
         std::string error;
@@ -34,6 +38,10 @@ TEST(CommandLineTest, MistakesAreNamed) {
                             "--screenshot writes a PNG image; its name must end in .png, not 'shot.jpg'"},
                            {{"--headless", "--screenshot", "shot.png"},
                             "--screenshot needs a window; a --headless run draws nothing"},
+                           {{"--safe-area", "88,34,0"}, kSafeAreaHelp + "'88,34,0'"},
+                           {{"--safe-area", "88,34,0,0,"}, kSafeAreaHelp + "'88,34,0,0,'"},
+                           {{"--safe-area", "88,-1,0,0"}, kSafeAreaHelp + "'88,-1,0,0'"},
+                           {{"--safe-area", "a,b,c,d"}, kSafeAreaHelp + "'a,b,c,d'"},
                            {{"--screenshot", "shot.PNG", "--headless"},
                             "--screenshot needs a window; a --headless run draws nothing"}}) {
         std::string error;
