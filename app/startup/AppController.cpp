@@ -13,7 +13,11 @@
 #include "services/random/RandomService.hpp"
 #include "services/time/ITimeProvider.hpp"
 #include "services/time/TimeService.hpp"
+#include "services/tracking/AdjustTracker.hpp"
 #include "services/tracking/DebugTracker.hpp"
+#include "services/tracking/EngineAnalyticsTracker.hpp"
+#include "services/tracking/FacebookTracker.hpp"
+#include "services/tracking/FirebaseTracker.hpp"
 #include "services/tracking/TrackingService.hpp"
 
 AppController::AppController(Contexts& contexts, ISceneConfig* sceneConfig, IAppConfig* appConfig,
@@ -47,6 +51,10 @@ AppController::AppController(Contexts& contexts, ISceneConfig* sceneConfig, IApp
     TimeService::Instance = std::make_unique<TimeService>(std::move(timeProvider));
     std::vector<std::unique_ptr<ITracker>> trackers;
     trackers.push_back(std::make_unique<DebugTracker>());
+    trackers.push_back(std::make_unique<AdjustTracker>(serviceConfig));
+    trackers.push_back(std::make_unique<FacebookTracker>());
+    trackers.push_back(std::make_unique<FirebaseTracker>());
+    trackers.push_back(std::make_unique<EngineAnalyticsTracker>());
     TrackingService::Instance = std::make_unique<TrackingService>(contexts, std::move(trackers));
     TapticFeedbackService::Instance = std::make_unique<TapticFeedbackService>();
     AdService::Instance =

@@ -16,6 +16,9 @@
 #include "model/game/GameCleanupSystems.hpp"
 #include "model/game/GameEventSystems.hpp"
 #include "services/ads/AdsFeature.hpp"
+#include "services/analytics/InitAdjustSystem.hpp"
+#include "services/analytics/InitFacebookSystem.hpp"
+#include "services/analytics/InitFirebaseSystem.hpp"
 #include "services/audio/AudioSystems.hpp"
 #include "services/consent/GdprFeature.hpp"
 #include "services/dispatch/QueueOnMainThreadSystem.hpp"
@@ -43,6 +46,9 @@ AppSystems::AppSystems(Contexts& contexts, std::thread::id mainThread) {
     Emplace<GoBackSystem>(contexts);
     Emplace<GdprFeature>(contexts);
     Emplace<AsyncLoadingSystem>(contexts);
+    Emplace<InitAdjustSystem>(contexts);
+    Emplace<InitFacebookSystem>(contexts);
+    Emplace<InitFirebaseSystem>(contexts);
     Emplace<SessionFeature>(contexts);
     Emplace<QueueOnMainThreadSystem>(contexts, mainThread);
     Emplace<AllServicesInitializedSystem>(contexts);

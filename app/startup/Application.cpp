@@ -24,6 +24,7 @@
 #include "engine/scene/Camera.hpp"
 #include "engine/scene/Frame.hpp"
 #include "engine/scene/World.hpp"
+#include "engine/sdk/AnalyticsSdks.hpp"
 #include "engine/sdk/ads/AdNetwork.hpp"
 #include "engine/tween/TweenManager.hpp"
 #include "gameplay/camera/BackgroundView.hpp"
@@ -31,7 +32,10 @@
 #include "gameplay/level/LevelTemplates.hpp"
 #include "model/contexts/Contexts.hpp"
 #include "model/theme/IThemeConfig.hpp"
+#include "screens/hud/HudTemplates.hpp"
+#include "screens/menu/MenuTemplates.hpp"
 #include "services/ads/AdService.hpp"
+#include "services/analytics/InitFirebaseSystem.hpp"
 #include "services/audio/AudioMix.hpp"
 #include "services/audio/RollingAudioSource.hpp"
 #include "services/consent/LocaleService.hpp"
@@ -137,6 +141,7 @@ void Application::RestartFrameLoop(engine::IClock& clock) {
     _frame->inputHook([this] {
         engine::Input::Of(*_world).Poll();
         _platform->RunPendingCallbacks();
+        engine::AnalyticsSdks::Current().Pump();
     });
     _frame->tweenHook([this](float scaled, float unscaled) {
         engine::TweenManager::Default().Update(scaled, unscaled);
@@ -156,9 +161,17 @@ void Application::Boot() {
     Assets::RegisterLoader<const engine::AudioClip>(
         [this](const std::string& name) { return _sounds->Load(name); });
     UiAssets::RegisterThemeShapes();
+    // The analytics stand-ins keep their journals beside the preferences; in memory only without a folder.
+    engine::AnalyticsSdks::Use(std::make_unique<engine::AnalyticsSdks>(
+        _options.dataDir.empty() ? std::filesystem::path() : _options.dataDir / "analytics",
+        engine::AnalyticsSdkScript::Load(_options.assetsDir / "config" / "AnalyticsStandIns.json")));
+    InitFirebaseSystem::RemoteConfigResource =
+        ScriptableGameConfig::TextResourceSource(ConfigAssets::RemoteConfigResource(_options.assetsDir));
     LevelTemplates::RegisterAll(*_world, *_configs.GameConfig, _options.assetsDir / "levels",
                                 [this](const std::string& name) { return _sounds->Load(name); });
     LevelTemplates::RegisterMarbleModels(*_world, _configs.ViewConfig->MarbleSkins());
+    MenuTemplates::Register(*_world);
+    HudTemplates::Register(*_world);
     RegisterScenes();
     _world->scenes().LoadScene(kAppSceneIndex, engine::LoadSceneMode::Single);
 }
@@ -168,6 +181,8 @@ void Application::ResetProcessState() {
     engine::TweenManager::Default().Reset();
     AdService::Instance.reset();
     TrackingService::Instance.reset();
+    engine::AnalyticsSdks::Use(nullptr);
+    InitFirebaseSystem::RemoteConfigResource = nullptr;
     LocaleService::Instance.reset();
     TapticFeedbackService::Instance.reset();
     TimeService::Instance.reset();
@@ -192,6 +207,10 @@ void Application::Tick() {
 
 void Application::AfterFrame() {
     _platform->RunPendingCallbacks();
+    engine::AnalyticsSdks::Current().Pump();
+    // The desktop loop drives its own frame hooks; the simulated ad network would otherwise never
+    // answer, and start-up would wait for it for ever.
+    _adNetwork->Update(_world->time().unscaledDeltaTime());
     _audio->Update(_world->time().unscaledDeltaTime());
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/canvas/CanvasNode.hpp"
 #include "engine/canvas/CanvasScaler.hpp"
 #include "engine/canvas/ContentSizeFitter.hpp"
 #include "engine/canvas/RectTransform.hpp"
@@ -19,13 +20,16 @@ void LayoutTree(GameObject& object) {
     if (!object.activeInHierarchy()) {
         return;
     }
-    if (auto* fitter = object.GetComponent<ContentSizeFitter>(); fitter != nullptr && fitter->enabled()) {
+    const CanvasNode& node = CanvasNode::Of(object);
+    if (ContentSizeFitter* fitter = node.fitter; fitter != nullptr && fitter->enabled()) {
         fitter->Apply();
     }
-    if (auto* group = object.GetComponent<VerticalLayoutGroup>(); group != nullptr && group->enabled()) {
+    // Read again: a fitter that changed the object's components leaves the node it was given stale.
+    if (VerticalLayoutGroup* group = CanvasNode::Of(object).layoutGroup;
+        group != nullptr && group->enabled()) {
         group->Arrange();
     }
-    if (auto* rect = object.GetComponent<RectTransform>()) {
+    if (RectTransform* rect = CanvasNode::Of(object).rect) {
         rect->SyncTransform(false);
     }
     for (std::size_t i = 0; i < object.childCount(); ++i) {
@@ -73,7 +77,8 @@ float Canvas::scaleFactor() const {
     if (!isRootCanvas()) {
         return rootCanvas().scaleFactor();
     }
-    if (const auto* scaler = GetComponent<CanvasScaler>(); scaler != nullptr && scaler->enabled()) {
+    if (const CanvasScaler* scaler = CanvasNode::Of(gameObject()).scaler;
+        scaler != nullptr && scaler->enabled()) {
         const Screen& screen = world().screen();
         const float factor =
             scaler->ScaleFor({static_cast<float>(screen.width()), static_cast<float>(screen.height())});
@@ -93,7 +98,8 @@ void Canvas::scaleFactor(float value) {
 
 float Canvas::referencePixelsPerUnit() const {
     const Canvas& root = rootCanvas();
-    if (const auto* scaler = root.GetComponent<CanvasScaler>(); scaler != nullptr && scaler->enabled()) {
+    if (const CanvasScaler* scaler = CanvasNode::Of(root.gameObject()).scaler;
+        scaler != nullptr && scaler->enabled()) {
         return scaler->referencePixelsPerUnit();
     }
     return 100.0f;
@@ -102,7 +108,7 @@ float Canvas::referencePixelsPerUnit() const {
 bool Canvas::isRootCanvas() const {
     for (const GameObject* ancestor = gameObject().parent(); ancestor != nullptr;
          ancestor = ancestor->parent()) {
-        if (const auto* canvas = ancestor->GetComponent<Canvas>(); canvas != nullptr && canvas->enabled()) {
+        if (const Canvas* canvas = CanvasNode::Of(*ancestor).canvas; canvas != nullptr && canvas->enabled()) {
             return false;
         }
     }
@@ -112,7 +118,7 @@ bool Canvas::isRootCanvas() const {
 Canvas& Canvas::rootCanvas() {
     Canvas* root = this;
     for (GameObject* ancestor = gameObject().parent(); ancestor != nullptr; ancestor = ancestor->parent()) {
-        if (auto* canvas = ancestor->GetComponent<Canvas>(); canvas != nullptr && canvas->enabled()) {
+        if (Canvas* canvas = CanvasNode::Of(*ancestor).canvas; canvas != nullptr && canvas->enabled()) {
             root = canvas;
         }
     }
@@ -139,11 +145,11 @@ void Canvas::UpdateLayout() {
 }
 
 void Canvas::ForceUpdateCanvases(World& world) {
-    for (Canvas* canvas : world.FindObjectsOfType<Canvas>()) {
-        if (canvas->enabled() && canvas->isRootCanvas()) {
-            canvas->UpdateLayout();
+    world.ForEachObjectOfType<Canvas>([](Canvas& canvas) {
+        if (canvas.enabled() && canvas.isRootCanvas()) {
+            canvas.UpdateLayout();
         }
-    }
+    });
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/canvas/CanvasNode.hpp"
 #include "engine/scene/GameObject.hpp"
 
 namespace engine {
@@ -12,7 +13,7 @@ void CanvasGroup::alpha(float value) {
 
 bool CanvasGroup::AllowsInteraction(const GameObject& object) {
     for (const GameObject* current = &object; current != nullptr; current = current->parent()) {
-        for (const CanvasGroup* group : current->GetComponents<CanvasGroup>()) {
+        for (const CanvasGroup* group : CanvasNode::Of(*current).groups) {
             if (!group->enabled()) {
                 continue;
             }
@@ -30,7 +31,7 @@ bool CanvasGroup::AllowsInteraction(const GameObject& object) {
 float CanvasGroup::CombinedAlpha(const GameObject& object) {
     float alpha = 1.0f;
     for (const GameObject* current = &object; current != nullptr; current = current->parent()) {
-        for (const CanvasGroup* group : current->GetComponents<CanvasGroup>()) {
+        for (const CanvasGroup* group : CanvasNode::Of(*current).groups) {
             if (!group->enabled()) {
                 continue;
             }

@@ -11,17 +11,30 @@
 namespace engine {
 
 std::vector<Canvas*> CanvasRenderer::RootCanvasesInDrawOrder(World& world) {
-    std::vector<Canvas*> canvases = world.FindObjectsOfType<Canvas>();
-    std::erase_if(canvases, [](const Canvas* canvas) {
-        return !canvas->isActiveAndEnabled() || !canvas->isRootCanvas();
-    });
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
+    std::vector<Canvas*> canvases;
+    RootCanvasesInDrawOrder(world, canvases);
     return canvases;
 }
 
+void CanvasRenderer::RootCanvasesInDrawOrder(World& world, std::vector<Canvas*>& canvases) {
+    canvases.clear();
+    world.ForEachObjectOfType<Canvas>([&canvases](Canvas& canvas) {
+        if (canvas.isActiveAndEnabled() && canvas.isRootCanvas()) {
+            canvases.push_back(&canvas);
+        }
+    });
+    // Ties keep creation order, the order the registry answers in.
+    std::sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->sortingOrder() != b->sortingOrder()) {
+            return a->sortingOrder() < b->sortingOrder();
+        }
+        return a->creationIndex() < b->creationIndex();
+    });
+}
+
 void CanvasRenderer::DrawOverlay(World& world, DrawBatcher& batcher) {
-    for (Canvas* canvas : RootCanvasesInDrawOrder(world)) {
+    RootCanvasesInDrawOrder(world, _canvases);
+    for (Canvas* canvas : _canvases) {
         canvas->UpdateLayout();
         _items.clear();
         CanvasTraversal::Collect(*canvas, _items);

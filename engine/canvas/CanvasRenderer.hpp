@@ -17,8 +17,11 @@ public:
     void DrawOverlay(World& world, DrawBatcher& batcher) override;
 
     static std::vector<Canvas*> RootCanvasesInDrawOrder(World& world);
+    // The same into the caller's buffer (cleared first).
+    static void RootCanvasesInDrawOrder(World& world, std::vector<Canvas*>& canvases);
 
 private:
+    std::vector<Canvas*> _canvases;
     std::vector<CanvasItem> _items;
 };
 

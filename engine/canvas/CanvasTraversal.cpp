@@ -4,6 +4,7 @@
 
 #include "engine/canvas/Canvas.hpp"
 #include "engine/canvas/CanvasGroup.hpp"
+#include "engine/canvas/CanvasNode.hpp"
 #include "engine/canvas/Graphic.hpp"
 #include "engine/canvas/GraphicRaycaster.hpp"
 #include "engine/canvas/RectMask.hpp"
@@ -38,7 +39,8 @@ void Visit(GameObject& object, State state, std::vector<const GameObject*>& view
     if (!object.activeInHierarchy()) {
         return;
     }
-    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
+    const CanvasNode& node = CanvasNode::Of(object);
+    for (const CanvasGroup* group : node.groups) {
         if (!group->enabled()) {
             continue;
         }
@@ -50,35 +52,27 @@ void Visit(GameObject& object, State state, std::vector<const GameObject*>& view
             state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts();
         }
     }
-    if (object.GetComponent<Canvas>() != nullptr) {
-        if (const auto* raycaster = object.GetComponent<GraphicRaycaster>()) {
-            state.raycastEnabled = raycaster->enabled();
-        }
+    if (node.canvas != nullptr && node.raycaster != nullptr) {
+        state.raycastEnabled = node.raycaster->enabled();
     }
-    for (std::size_t i = 0; i < object.componentCount(); ++i) {
-        Behaviour& component = object.component(i);
-        if (!component.enabled()) {
-            continue;
-        }
-        auto* graphic = dynamic_cast<Graphic*>(&component);
-        auto* renderer = graphic == nullptr ? dynamic_cast<Renderer*>(&component) : nullptr;
-        if (graphic != nullptr || renderer != nullptr) {
-            items.push_back(
-                {graphic, renderer, state.alpha, state.blocksRaycasts, state.raycastEnabled, state.clip});
+    for (const CanvasNode::Drawable& drawable : node.drawables) {
+        const Behaviour& component = drawable.graphic != nullptr
+                                         ? static_cast<const Behaviour&>(*drawable.graphic)
+                                         : *drawable.renderer;
+        if (component.enabled()) {
+            items.push_back({drawable.graphic, drawable.renderer, state.alpha, state.blocksRaycasts,
+                             state.raycastEnabled, state.clip});
         }
     }
     const std::size_t viewportsBefore = viewports.size();
-    if (const auto* scroll = object.GetComponent<ScrollRect>(); scroll != nullptr && scroll->enabled()) {
+    if (const ScrollRect* scroll = node.scroll; scroll != nullptr && scroll->enabled()) {
         const RectTransform* viewport = scroll->viewport();
         viewports.push_back(viewport != nullptr ? &viewport->gameObject() : &object);
     }
-    const bool masks =
-        (object.GetComponent<RectMask>() != nullptr && object.GetComponent<RectMask>()->enabled()) ||
-        std::find(viewports.begin(), viewports.end(), &object) != viewports.end();
-    if (masks) {
-        if (const auto* rect = object.GetComponent<RectTransform>()) {
-            state.clip = Intersect(state.clip, rect->WorldBounds());
-        }
+    const bool masks = (node.mask != nullptr && node.mask->enabled()) ||
+                       std::find(viewports.begin(), viewports.end(), &object) != viewports.end();
+    if (masks && node.rect != nullptr) {
+        state.clip = Intersect(state.clip, node.rect->WorldBounds());
     }
     for (std::size_t i = 0; i < object.childCount(); ++i) {
         Visit(object.child(i), state, viewports, items);
@@ -88,7 +82,8 @@ void Visit(GameObject& object, State state, std::vector<const GameObject*>& view
 }  // namespace
 
 void CanvasTraversal::Collect(Canvas& canvas, std::vector<CanvasItem>& items) {
-    std::vector<const GameObject*> viewports;
+    // Empty again after every walk; kept so that walking allocates nothing. The walk calls no one.
+    static std::vector<const GameObject*> viewports;
     Visit(canvas.gameObject(), State{}, viewports, items);
 }
 

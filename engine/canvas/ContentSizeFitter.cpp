@@ -1,12 +1,13 @@
 #include "engine/canvas/ContentSizeFitter.hpp"
 
+#include "engine/canvas/CanvasNode.hpp"
 #include "engine/canvas/LayoutUtility.hpp"
 #include "engine/canvas/RectTransform.hpp"
 
 namespace engine {
 
 void ContentSizeFitter::Apply() {
-    auto* rect = GetComponent<RectTransform>();
+    RectTransform* rect = CanvasNode::Of(gameObject()).rect;
     if (rect == nullptr) {
         return;
     }

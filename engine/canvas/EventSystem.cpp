@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/canvas/Canvas.hpp"
+#include "engine/canvas/CanvasRenderer.hpp"
 #include "engine/canvas/CanvasTraversal.hpp"
 #include "engine/canvas/ExecuteEvents.hpp"
 #include "engine/canvas/Graphic.hpp"
@@ -38,17 +39,6 @@ bool IsSelfOrAncestor(const GameObject* candidate, const GameObject* object) {
     return false;
 }
 
-// Root canvases from the one drawn last (on top) to the one drawn first.
-std::vector<Canvas*> CanvasesTopFirst(World& world) {
-    std::vector<Canvas*> canvases = world.FindObjectsOfType<Canvas>();
-    std::erase_if(canvases, [](const Canvas* canvas) {
-        return !canvas->isActiveAndEnabled() || !canvas->isRootCanvas();
-    });
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
-    std::reverse(canvases.begin(), canvases.end());
-    return canvases;
-}
 }  // namespace
 
 EventSystem& EventSystem::Of(World& world) {
@@ -57,11 +47,18 @@ EventSystem& EventSystem::Of(World& world) {
 
 std::vector<RaycastResult> EventSystem::RaycastAll(const glm::vec2& screenPoint) const {
     std::vector<RaycastResult> results;
-    std::vector<CanvasItem> items;
-    for (Canvas* canvas : CanvasesTopFirst(_world)) {
-        items.clear();
-        CanvasTraversal::Collect(*canvas, items);
-        for (auto item = items.rbegin(); item != items.rend(); ++item) {
+    Raycast(screenPoint, results);
+    return results;
+}
+
+void EventSystem::Raycast(const glm::vec2& screenPoint, std::vector<RaycastResult>& results) const {
+    results.clear();
+    // From the canvas drawn last (on top) to the one drawn first.
+    CanvasRenderer::RootCanvasesInDrawOrder(_world, _canvases);
+    for (auto canvas = _canvases.rbegin(); canvas != _canvases.rend(); ++canvas) {
+        _items.clear();
+        CanvasTraversal::Collect(**canvas, _items);
+        for (auto item = _items.rbegin(); item != _items.rend(); ++item) {
             const Graphic* graphic = item->graphic;
             if (graphic == nullptr || !item->raycastEnabled || !item->blocksRaycasts ||
                 !graphic->raycastTarget() || !graphic->isActiveAndEnabled()) {
@@ -71,16 +68,15 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const glm::vec2& screenPoint)
                 continue;
             }
             if (graphic->Raycast(screenPoint)) {
-                results.push_back({&graphic->gameObject(), item->graphic, canvas, screenPoint});
+                results.push_back({&graphic->gameObject(), item->graphic, *canvas, screenPoint});
             }
         }
     }
-    return results;
 }
 
 GameObject* EventSystem::RaycastTop(const glm::vec2& screenPoint) const {
-    const std::vector<RaycastResult> results = RaycastAll(screenPoint);
-    return results.empty() ? nullptr : results.front().gameObject;
+    Raycast(screenPoint, _results);
+    return _results.empty() ? nullptr : _results.front().gameObject;
 }
 
 void EventSystem::Update() {
@@ -196,8 +192,9 @@ void EventSystem::HandleEnterAndExit(GameObject* target) {
     GameObject* entered = _data.pointerEnter.get();
     if (target == nullptr || entered == nullptr) {
         // Leave everything still hovered, innermost first (objects that died meanwhile hear nothing).
-        std::vector<ObjectRef<GameObject>> hovered = std::move(_data.hovered);
-        _data.hovered.clear();
+        // Worked off from a local list that trades buffers with the pointer's, so nothing allocates.
+        std::vector<ObjectRef<GameObject>> hovered = std::move(_spareHovered);
+        hovered.swap(_data.hovered);
         for (GameObject* leaving = entered; leaving != nullptr; leaving = leaving->parent()) {
             const auto found = std::find_if(
                 hovered.begin(), hovered.end(),
@@ -212,6 +209,8 @@ void EventSystem::HandleEnterAndExit(GameObject* target) {
             ExecuteEvents::Execute<IPointerExitHandler>(object.get(), _data,
                                                         &IPointerExitHandler::OnPointerExit);
         }
+        hovered.clear();
+        _spareHovered = std::move(hovered);
         if (target == nullptr) {
             _data.pointerEnter.reset();
             return;

@@ -4,6 +4,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/canvas/CanvasItem.hpp"
 #include "engine/canvas/PointerEventData.hpp"
 #include "engine/canvas/RaycastResult.hpp"
 
@@ -53,8 +54,14 @@ private:
     void ProcessPress(const ObjectRef<GameObject>& over, bool pressed, bool released);
     void ProcessDrag();
     void HandleEnterAndExit(GameObject* target);
+    void Raycast(const glm::vec2& screenPoint, std::vector<RaycastResult>& results) const;
 
     World& _world;
+    // Scratch of the raycasts, kept so that a frame's pointer handling allocates nothing.
+    mutable std::vector<Canvas*> _canvases;
+    mutable std::vector<CanvasItem> _items;
+    mutable std::vector<RaycastResult> _results;
+    std::vector<ObjectRef<GameObject>> _spareHovered;
     PointerEventData _data;
     bool _enabled = true;
     bool _hasPosition = false;

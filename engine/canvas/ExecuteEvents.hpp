@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -24,22 +25,35 @@ public:
         if (target == nullptr) {
             return false;
         }
-        std::vector<std::pair<ObjectRef<Behaviour>, Handler*>> handlers;
+        // The handlers are listed before any is called, since a handler may change the object. The list
+        // lives on the stack (handlers may execute events themselves), beyond a few on the heap.
+        using Entry = std::pair<ObjectRef<Behaviour>, Handler*>;
+        constexpr std::size_t kOnStack = 8;
+        std::array<Entry, kOnStack> first{};
+        std::vector<Entry> more;
+        std::size_t count = 0;
         for (std::size_t i = 0; i < target->componentCount(); ++i) {
             Behaviour& component = target->component(i);
             if (!component.isActiveAndEnabled()) {
                 continue;
             }
             if (auto* handler = dynamic_cast<Handler*>(&component)) {
-                handlers.emplace_back(ObjectRef<Behaviour>(component), handler);
+                Entry entry(ObjectRef<Behaviour>(component), handler);
+                if (count < kOnStack) {
+                    first[count] = std::move(entry);
+                } else {
+                    more.push_back(std::move(entry));
+                }
+                ++count;
             }
         }
-        for (auto& [behaviour, handler] : handlers) {
+        for (std::size_t i = 0; i < count; ++i) {
+            auto& [behaviour, handler] = i < kOnStack ? first[i] : more[i - kOnStack];
             if (behaviour.alive() && behaviour->isActiveAndEnabled()) {
                 (handler->*method)(data);
             }
         }
-        return !handlers.empty();
+        return count > 0;
     }
 
     template <class Handler>

@@ -1,6 +1,7 @@
 #include "engine/canvas/Graphic.hpp"
 
 #include "engine/canvas/Canvas.hpp"
+#include "engine/canvas/CanvasNode.hpp"
 #include "engine/canvas/RectTransform.hpp"
 #include "engine/scene/GameObject.hpp"
 
@@ -16,7 +17,7 @@ RectTransform& Graphic::rectTransform() const {
 
 Canvas* Graphic::canvas() const {
     for (GameObject* current = &gameObject(); current != nullptr; current = current->parent()) {
-        if (auto* found = current->GetComponent<Canvas>(); found != nullptr && found->enabled()) {
+        if (Canvas* found = CanvasNode::Of(*current).canvas; found != nullptr && found->enabled()) {
             return found;
         }
     }

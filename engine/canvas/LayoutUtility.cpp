@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/canvas/CanvasNode.hpp"
 #include "engine/canvas/Graphic.hpp"
 #include "engine/canvas/LayoutElement.hpp"
 #include "engine/canvas/VerticalLayoutGroup.hpp"
@@ -11,12 +12,12 @@ namespace engine {
 
 namespace {
 const LayoutElement* ElementOf(const RectTransform& rect) {
-    const auto* element = rect.GetComponent<LayoutElement>();
+    const LayoutElement* element = CanvasNode::Of(rect.gameObject()).layoutElement;
     return element != nullptr && element->enabled() ? element : nullptr;
 }
 
 const VerticalLayoutGroup* GroupOf(const RectTransform& rect) {
-    const auto* group = rect.GetComponent<VerticalLayoutGroup>();
+    const VerticalLayoutGroup* group = CanvasNode::Of(rect.gameObject()).layoutGroup;
     return group != nullptr && group->enabled() ? group : nullptr;
 }
 
@@ -52,7 +53,7 @@ float LayoutUtility::PreferredSize(const RectTransform& rect, RectTransform::Axi
         return std::max(minimum, group->PreferredSize(axis));
     }
     float natural = 0.0f;
-    for (const Graphic* graphic : rect.gameObject().GetComponents<Graphic>()) {
+    for (const Graphic* graphic : CanvasNode::Of(rect.gameObject()).graphics) {
         if (graphic->enabled()) {
             natural = std::max(natural, graphic->preferredSize()[horizontal ? 0 : 1]);
         }

@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_inverse.hpp>
 
 #include "engine/canvas/Canvas.hpp"
+#include "engine/canvas/CanvasNode.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
 
@@ -91,11 +92,11 @@ void RectTransform::localEulerAngles(const glm::vec3& degrees) {
 
 RectTransform* RectTransform::parentRectTransform() const {
     const GameObject* parent = gameObject().parent();
-    return parent != nullptr ? parent->GetComponent<RectTransform>() : nullptr;
+    return parent != nullptr ? CanvasNode::Of(*parent).rect : nullptr;
 }
 
 bool RectTransform::DrivenByCanvas() const {
-    const Canvas* canvas = GetComponent<Canvas>();
+    const Canvas* canvas = CanvasNode::Of(gameObject()).canvas;
     return canvas != nullptr && canvas->isRootCanvas();
 }
 
@@ -109,7 +110,7 @@ glm::vec2 RectTransform::parentSize() const {
 Rect RectTransform::rect() const {
     glm::vec2 size;
     if (DrivenByCanvas()) {
-        size = GetComponent<Canvas>()->size();
+        size = CanvasNode::Of(gameObject()).canvas->size();
     } else {
         size = (_anchorMax - _anchorMin) * parentSize() + _sizeDelta;
     }
@@ -202,7 +203,7 @@ void RectTransform::SyncTransform(bool children) {
     }
     const GameObject& object = gameObject();
     for (std::size_t i = 0; i < object.childCount(); ++i) {
-        if (auto* child = object.child(i).GetComponent<RectTransform>()) {
+        if (RectTransform* child = CanvasNode::Of(object.child(i)).rect) {
             child->SyncTransform(true);
         }
     }

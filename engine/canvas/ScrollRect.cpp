@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/canvas/CanvasNode.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/scene/World.hpp"
 
@@ -41,7 +42,7 @@ const RectTransform* ScrollRect::ViewRect() const {
     if (const RectTransform* view = _viewport.get()) {
         return view;
     }
-    return GetComponent<RectTransform>();
+    return CanvasNode::Of(gameObject()).rect;
 }
 
 Rect ScrollRect::ViewBounds() const {

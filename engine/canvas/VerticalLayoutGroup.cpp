@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/canvas/CanvasNode.hpp"
 #include "engine/canvas/LayoutUtility.hpp"
 #include "engine/scene/GameObject.hpp"
 
@@ -12,20 +13,21 @@ constexpr auto kHorizontal = RectTransform::Axis::Horizontal;
 constexpr auto kVertical = RectTransform::Axis::Vertical;
 }  // namespace
 
-std::vector<RectTransform*> VerticalLayoutGroup::Children() const {
-    std::vector<RectTransform*> children;
+const std::vector<RectTransform*>& VerticalLayoutGroup::Children() const {
+    // Refilled on every call; measuring the children reaches only their own groups, never back here.
+    _children.clear();
     const GameObject& object = gameObject();
     for (std::size_t i = 0; i < object.childCount(); ++i) {
-        auto* rect = object.child(i).GetComponent<RectTransform>();
+        RectTransform* rect = CanvasNode::Of(object.child(i)).rect;
         if (rect != nullptr && LayoutUtility::TakesPartInLayout(*rect)) {
-            children.push_back(rect);
+            _children.push_back(rect);
         }
     }
-    return children;
+    return _children;
 }
 
 float VerticalLayoutGroup::MinSize(RectTransform::Axis axis) const {
-    const std::vector<RectTransform*> children = Children();
+    const std::vector<RectTransform*>& children = Children();
     if (axis == kHorizontal) {
         float widest = 0.0f;
         for (const RectTransform* child : children) {
@@ -42,7 +44,7 @@ float VerticalLayoutGroup::MinSize(RectTransform::Axis axis) const {
 }
 
 float VerticalLayoutGroup::PreferredSize(RectTransform::Axis axis) const {
-    const std::vector<RectTransform*> children = Children();
+    const std::vector<RectTransform*>& children = Children();
     if (axis == kHorizontal) {
         float widest = 0.0f;
         for (const RectTransform* child : children) {
@@ -59,11 +61,11 @@ float VerticalLayoutGroup::PreferredSize(RectTransform::Axis axis) const {
 }
 
 void VerticalLayoutGroup::Arrange() {
-    auto* self = GetComponent<RectTransform>();
+    RectTransform* self = CanvasNode::Of(gameObject()).rect;
     if (self == nullptr) {
         return;
     }
-    const std::vector<RectTransform*> children = Children();
+    const std::vector<RectTransform*>& children = Children();
     if (children.empty()) {
         return;
     }
@@ -72,11 +74,15 @@ void VerticalLayoutGroup::Arrange() {
     const float innerHeight = area.height - _padding.top - _padding.bottom;
     const float gaps = _spacing * static_cast<float>(children.size() - 1);
 
-    std::vector<float> heights(children.size());
+    std::vector<float>& heights = _heights;
+    heights.assign(children.size(), 0.0f);
     if (_controlHeight) {
-        std::vector<float> minimum(children.size());
-        std::vector<float> preferred(children.size());
-        std::vector<float> flexible(children.size());
+        std::vector<float>& minimum = _minimum;
+        std::vector<float>& preferred = _preferred;
+        std::vector<float>& flexible = _flexible;
+        minimum.assign(children.size(), 0.0f);
+        preferred.assign(children.size(), 0.0f);
+        flexible.assign(children.size(), 0.0f);
         float sumMin = 0.0f;
         float sumPreferred = 0.0f;
         float sumFlexible = 0.0f;

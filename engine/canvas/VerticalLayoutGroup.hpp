@@ -40,7 +40,14 @@ public:
     void Arrange();
 
 private:
-    std::vector<RectTransform*> Children() const;
+    const std::vector<RectTransform*>& Children() const;
+
+    // Scratch of the layout passes, kept so that a frame's layout allocates nothing.
+    mutable std::vector<RectTransform*> _children;
+    std::vector<float> _heights;
+    std::vector<float> _minimum;
+    std::vector<float> _preferred;
+    std::vector<float> _flexible;
 
     RectOffset _padding;
     float _spacing = 0.0f;

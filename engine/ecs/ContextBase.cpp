@@ -13,6 +13,7 @@ ContextBase::ContextBase(int totalComponents, int startCreationIndex, ContextInf
       _creationIndex(startCreationIndex),
       _contextInfo(std::move(contextInfo)),
       _componentPools(static_cast<std::size_t>(totalComponents)),
+      _columns(totalComponents),
       _groupsForIndex(static_cast<std::size_t>(totalComponents)),
       _singleIndexGroups(static_cast<std::size_t>(totalComponents), nullptr) {}
 
@@ -38,9 +39,11 @@ Entity& ContextBase::CreateEntityBase() {
         entity->Reactivate(_creationIndex++);
     } else {
         int slot = static_cast<int>(_allEntities.size());
+        _columns.EnsureRows(static_cast<std::size_t>(slot) + 1);
         _allEntities.push_back(MakeEntity());
         entity = _allEntities.back().get();
-        entity->Initialize(slot, _creationIndex++, _totalComponents, &_componentPools, &_contextInfo, this);
+        entity->Initialize(slot, _creationIndex++, _totalComponents, _columns.columns(), &_componentPools,
+                           &_contextInfo, this);
     }
     entity->Retain(this);
     _entities.Insert(*entity);
@@ -81,6 +84,15 @@ GroupBase& ContextBase::GetGroupBase(const Matcher& matcher) {
     if (found != _groups.end()) {
         return *found->second;
     }
+    // Checked before anything is registered: a group that failed half-way would stay reachable from
+    // the indices it did register and be told of changes after it was freed.
+    for (int index : matcher.indices()) {
+        if (index < 0 || index >= _totalComponents) {
+            throw EcsException("Matcher " + matcher.ToString() + " uses index " + std::to_string(index) +
+                                   " outside context " + _contextInfo.name + "!",
+                               "Build matchers from the context's own component indices.");
+        }
+    }
     Matcher named = matcher;
     if (named.componentNames() == nullptr) {
         named.componentNames(&_contextInfo.componentNames);
@@ -91,11 +103,6 @@ GroupBase& ContextBase::GetGroupBase(const Matcher& matcher) {
         ref.HandleEntitySilently(*e);
     }
     for (int index : matcher.indices()) {
-        if (index < 0 || index >= _totalComponents) {
-            throw EcsException("Matcher " + matcher.ToString() + " uses index " + std::to_string(index) +
-                                   " outside context " + _contextInfo.name + "!",
-                               "Build matchers from the context's own component indices.");
-        }
         _groupsForIndex[static_cast<std::size_t>(index)].push_back(&ref);
     }
     if (single >= 0) {

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/ecs/ComponentColumns.hpp"
 #include "engine/ecs/ContextInfo.hpp"
 #include "engine/ecs/Entity.hpp"
 #include "engine/ecs/EntitySlotList.hpp"
@@ -71,6 +72,9 @@ private:
     int _creationIndex;
     ContextInfo _contextInfo;
     std::vector<ComponentPool> _componentPools;
+    // Frees the components still held when the context goes; declared before the entities, which
+    // therefore go first.
+    ComponentColumns _columns;
     std::vector<std::unique_ptr<Entity>> _allEntities;  // by slot; never shrinks
     EntitySlotList _entities;
     std::vector<Entity*> _reusable;

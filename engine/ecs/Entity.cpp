@@ -1,6 +1,7 @@
 #include "engine/ecs/Entity.hpp"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/ecs/EcsException.hpp"
 #include "engine/ecs/IEntityOwner.hpp"
@@ -11,19 +12,18 @@ namespace {
 const std::string kUnknownComponent = "?";
 }
 
-Entity::Entity() {
-    // Groups, collectors and systems retain entities; a little room up front keeps that allocation-free.
-    _owners.reserve(8);
-}
+Entity::Entity() = default;
 
 Entity::~Entity() = default;
 
 void Entity::Initialize(int slot, int creationIndex, int totalComponents,
-                        std::vector<ComponentPool>* componentPools, const ContextInfo* contextInfo,
-                        IEntityOwner* owner) {
+                        ComponentColumns::Cell* const* columns, std::vector<ComponentPool>* componentPools,
+                        const ContextInfo* contextInfo, IEntityOwner* owner) {
     _slot = slot;
-    _components.clear();
-    _components.resize(static_cast<std::size_t>(totalComponents));
+    _totalComponents = totalComponents;
+    _columns = columns;
+    _mask = std::make_unique<std::uint64_t[]>((static_cast<std::size_t>(totalComponents) + 63U) / 64U);
+    _componentCount = 0;
     _componentPools = componentPools;
     _contextInfo = contextInfo;
     _owner = owner;
@@ -43,30 +43,51 @@ const std::string& Entity::ComponentName(int index) const {
     return kUnknownComponent;
 }
 
-void Entity::ThrowIfNotEnabled(const char* action, int index) const {
-    if (!_isEnabled) {
-        throw EcsException(std::string("Cannot ") + action + " component '" + ComponentName(index) + "' on " +
-                               ToString() + "!",
-                           "The entity was destroyed; it must not be changed any more.");
+void Entity::ThrowNotEnabled(const char* action, int index) const {
+    throw EcsException(
+        std::string("Cannot ") + action + " component '" + ComponentName(index) + "' on " + ToString() + "!",
+        "The entity was destroyed; it must not be changed any more.");
+}
+
+void Entity::ThrowMissing(int index) const {
+    throw EcsException("Cannot get component '" + ComponentName(index) + "' from " + ToString() + "!",
+                       "You should check if an entity has the component before getting it.");
+}
+
+void Entity::Mark(int index, bool present) {
+    const auto bit = static_cast<unsigned>(index);
+    const std::uint64_t flag = std::uint64_t{1} << (bit & 63U);
+    if (present) {
+        _mask[bit >> 6U] |= flag;
+    } else {
+        _mask[bit >> 6U] &= ~flag;
     }
 }
 
 void Entity::AddComponent(int index, ComponentPtr component) {
-    ThrowIfNotEnabled("add", index);
+    if (!_isEnabled) {
+        ThrowNotEnabled("add", index);
+    }
     if (HasComponent(index)) {
         throw EcsException("Cannot add component '" + ComponentName(index) + "' to " + ToString() + "!",
                            "You should check if an entity already has the component before adding it or use "
                            "entity.Replace" +
                                ComponentName(index) + "().");
     }
+    if (!component) {
+        return;  // nothing to hold; an empty cell is an absent component
+    }
     IComponent* raw = component.get();
-    _components[static_cast<std::size_t>(index)] = std::move(component);
+    Cell(index) = ComponentColumns::Pack(std::move(component));
+    Mark(index, true);
     ++_componentCount;
     _owner->OnComponentAdded(*this, index, raw);
 }
 
 void Entity::RemoveComponent(int index) {
-    ThrowIfNotEnabled("remove", index);
+    if (!_isEnabled) {
+        ThrowNotEnabled("remove", index);
+    }
     if (!HasComponent(index)) {
         throw EcsException("Cannot remove component '" + ComponentName(index) + "' from " + ToString() + "!",
                            "You should check if an entity has the component before removing it.");
@@ -75,7 +96,9 @@ void Entity::RemoveComponent(int index) {
 }
 
 void Entity::ReplaceComponent(int index, ComponentPtr component) {
-    ThrowIfNotEnabled("replace", index);
+    if (!_isEnabled) {
+        ThrowNotEnabled("replace", index);
+    }
     if (HasComponent(index)) {
         ReplaceInternal(index, std::move(component));
     } else if (component) {
@@ -84,13 +107,15 @@ void Entity::ReplaceComponent(int index, ComponentPtr component) {
 }
 
 void Entity::ReplaceInternal(int index, ComponentPtr replacement) {
-    auto& slot = _components[static_cast<std::size_t>(index)];
-    ComponentPtr previous = std::move(slot);
+    ComponentColumns::Cell& cell = Cell(index);
+    ComponentPtr previous = ComponentColumns::Unpack(cell);
     if (replacement) {
         IComponent* raw = replacement.get();
-        slot = std::move(replacement);
+        cell = ComponentColumns::Pack(std::move(replacement));
         _owner->OnComponentReplaced(*this, index, previous.get(), raw);
     } else {
+        cell = 0;
+        Mark(index, false);
         --_componentCount;
         _owner->OnComponentRemoved(*this, index, previous.get());
     }
@@ -98,14 +123,6 @@ void Entity::ReplaceInternal(int index, ComponentPtr replacement) {
     if (previous) {
         GetComponentPool(index).push_back(std::move(previous));
     }
-}
-
-IComponent* Entity::GetComponent(int index) const {
-    if (!HasComponent(index)) {
-        throw EcsException("Cannot get component '" + ComponentName(index) + "' from " + ToString() + "!",
-                           "You should check if an entity has the component before getting it.");
-    }
-    return _components[static_cast<std::size_t>(index)].get();
 }
 
 bool Entity::HasComponents(const std::vector<int>& indices) const {
@@ -127,15 +144,14 @@ std::vector<int> Entity::GetComponentIndices() const {
 }
 
 void Entity::RemoveAllComponents() {
-    for (int i = 0; i < totalComponents() && _componentCount > 0; ++i) {
-        if (HasComponent(i)) {
-            ReplaceInternal(i, nullptr);
+    const auto words = (static_cast<std::size_t>(_totalComponents) + 63U) / 64U;
+    for (std::size_t word = 0; word < words && _componentCount > 0; ++word) {
+        // Re-read after every removal: an observer may have changed the entity meanwhile.
+        while (_mask[word] != 0) {
+            const auto bit = static_cast<int>(std::countr_zero(_mask[word]));
+            ReplaceInternal(static_cast<int>(word * 64U) + bit, nullptr);
         }
     }
-}
-
-ComponentPool& Entity::GetComponentPool(int index) {
-    return (*_componentPools)[static_cast<std::size_t>(index)];
 }
 
 void Entity::Destroy() {
@@ -151,26 +167,22 @@ void Entity::InternalDestroy() {
 }
 
 bool Entity::IsRetainedBy(const void* owner) const {
-    return std::find(_owners.begin(), _owners.end(), owner) != _owners.end();
+    return _owners.Contains(owner);
 }
 
 void Entity::Retain(const void* owner) {
-    if (IsRetainedBy(owner)) {
+    if (!_owners.Insert(owner)) {
         throw EcsException("Entity is already retained by this owner: " + ToString(),
                            "An owner may retain an entity only once.");
     }
-    _owners.push_back(owner);
 }
 
 void Entity::Release(const void* owner) {
-    auto it = std::find(_owners.begin(), _owners.end(), owner);
-    if (it == _owners.end()) {
+    if (!_owners.Erase(owner)) {
         throw EcsException("Entity is not retained by this owner: " + ToString(),
                            "An owner can only release entities it retains.");
     }
-    *it = _owners.back();
-    _owners.pop_back();
-    if (_owners.empty() && !_isEnabled) {
+    if (_owners.count() == 0 && !_isEnabled) {
         _owner->OnEntityReleased(*this);
     }
 }

@@ -17,14 +17,8 @@ bool GroupBase::ContainsEntity(const Entity& entity) const {
     return _members.Contains(entity);
 }
 
-Entity* GroupBase::GetSingleEntityBase() const {
+void GroupBase::ThrowNotSingle() const {
     const auto& entities = _members.entities();
-    if (entities.size() == 1) {
-        return entities.front();
-    }
-    if (entities.empty()) {
-        return nullptr;
-    }
     throw EcsException("Cannot get the single entity from " + ToString() + "! Group contains " +
                            std::to_string(entities.size()) + " entities.",
                        "Make sure a group will always have at most one entity when using GetSingleEntity().");
@@ -46,11 +40,13 @@ GroupChange GroupBase::HandleEntitySilently(Entity& entity) {
     if (_matcher.Matches(entity)) {
         if (!contains) {
             _members.Insert(entity);
+            ++_version;
             entity.Retain(this);
             return GroupChange::Added;
         }
     } else if (contains) {
         _members.Erase(entity);
+        ++_version;
         return GroupChange::Removed;
     }
     return GroupChange::None;

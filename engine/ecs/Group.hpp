@@ -29,8 +29,17 @@ public:
     int count() const { return static_cast<int>(_members.size()); }
     bool ContainsEntity(const Entity& entity) const;
     const std::vector<Entity*>& rawEntities() const { return _members.entities(); }
+    // Changes whenever a member enters or leaves, so a copy of the members taken at one version is
+    // still exact while the version stays.
+    std::uint64_t version() const { return _version; }
     // The only member, nullptr when empty; more than one is an error.
-    Entity* GetSingleEntityBase() const;
+    Entity* GetSingleEntityBase() const {
+        const auto& entities = _members.entities();
+        if (entities.size() <= 1) [[likely]] {
+            return entities.empty() ? nullptr : entities.front();
+        }
+        ThrowNotSingle();
+    }
 
     void AddObserver(IGroupObserver* observer);
     void RemoveObserver(IGroupObserver* observer);
@@ -43,8 +52,11 @@ public:
     std::string ToString() const { return "Group(" + _matcher.ToString() + ")"; }
 
 private:
+    [[noreturn, gnu::cold]] void ThrowNotSingle() const;
+
     Matcher _matcher;
     EntitySlotList _members;
+    std::uint64_t _version = 0;
     std::vector<IGroupObserver*> _observers;
 };
 

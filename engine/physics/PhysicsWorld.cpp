@@ -179,12 +179,13 @@ void PhysicsWorld::Simulate(float fixedDeltaTime) {
     std::erase_if(_bodies, [](const ObjectRef<Rigidbody>& ref) { return !ref.alive(); });
     Integrate(fixedDeltaTime);
 
-    std::vector<Contact> current;
-    FindContacts(current);
-    std::vector<Contact> started;
-    std::set_difference(current.begin(), current.end(), _contacts.begin(), _contacts.end(),
-                        std::back_inserter(started));
-    _contacts = std::move(current);
+    // The step's lists trade places with the kept ones, so that a step allocates nothing once they grew.
+    _found.clear();
+    FindContacts(_found);
+    _started.clear();
+    std::set_difference(_found.begin(), _found.end(), _contacts.begin(), _contacts.end(),
+                        std::back_inserter(_started));
+    _contacts.swap(_found);
 
     auto find = [this](std::uint64_t index) -> Collider* {
         auto it = std::lower_bound(_colliders.begin(), _colliders.end(), index,
@@ -198,7 +199,8 @@ void PhysicsWorld::Simulate(float fixedDeltaTime) {
         Collider* collider = it->get();
         return collider != nullptr && collider->creationIndex() == index ? collider : nullptr;
     };
-    for (const Contact& contact : started) {
+    // Callbacks cannot step the physics again, so the list holds still while they run.
+    for (const Contact& contact : _started) {
         Collider* first = find(contact.first);
         Collider* second = find(contact.second);
         if (first == nullptr || second == nullptr || !first->isActiveAndEnabled() ||
@@ -223,9 +225,9 @@ void PhysicsWorld::Integrate(float deltaTime) {
     }
 }
 
-void PhysicsWorld::FindContacts(std::vector<Contact>& found) const {
-    std::vector<Candidate> candidates;
-    candidates.reserve(_colliders.size());
+void PhysicsWorld::FindContacts(std::vector<Contact>& found) {
+    std::vector<Candidate>& candidates = _candidates;
+    candidates.clear();
     for (const auto& ref : _colliders) {
         Collider* collider = ref.get();
         if (collider == nullptr || !collider->isActiveAndEnabled()) {
@@ -264,7 +266,9 @@ void PhysicsWorld::FindContacts(std::vector<Contact>& found) const {
 }
 
 void PhysicsWorld::Deliver(Collider& self, Collider& other) {
-    std::vector<ObjectRef<Behaviour>> receivers;
+    // The two deliveries of a pair run one after the other, never inside each other.
+    std::vector<ObjectRef<Behaviour>>& receivers = _receivers;
+    receivers.clear();
     GameObject& object = self.gameObject();
     for (std::size_t i = 0; i < object.componentCount(); ++i) {
         receivers.emplace_back(&object.component(i));

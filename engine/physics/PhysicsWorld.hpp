@@ -15,6 +15,7 @@
 
 namespace engine {
 
+class Behaviour;
 class Collider;
 class Rigidbody;
 class World;
@@ -79,8 +80,8 @@ private:
     struct Candidate;
 
     void Integrate(float deltaTime);
-    void FindContacts(std::vector<Contact>& found) const;
-    static void Deliver(Collider& self, Collider& other);
+    void FindContacts(std::vector<Contact>& found);
+    void Deliver(Collider& self, Collider& other);
 
     World& _world;
     glm::vec3 _gravity{0.0f, -9.81f, 0.0f};
@@ -90,6 +91,11 @@ private:
     std::vector<ObjectRef<Collider>> _colliders;
     std::vector<ObjectRef<Rigidbody>> _bodies;
     std::vector<Contact> _contacts;  // sorted
+    // Scratch of a step.
+    std::vector<Contact> _found;
+    std::vector<Contact> _started;
+    std::vector<Candidate> _candidates;
+    std::vector<ObjectRef<Behaviour>> _receivers;
 };
 
 }  // namespace engine

@@ -2,6 +2,14 @@
 
 namespace engine {
 
+void DrawBatcher::Begin(glm::vec2 outputScale) {
+    Flush();
+    _outputScale = outputScale;
+    _clip.reset();
+    _clipSent = false;
+    _texture.reset();
+}
+
 void DrawBatcher::SetClip(const std::optional<Rect>& clip) {
     if (_clipSent && clip == _clip) {
         return;

@@ -24,6 +24,9 @@ public:
 
     RenderDevice& device() const { return _device; }
 
+    // Starts a frame afresh (no texture, the clip still to be sent) while keeping the buffers it grew.
+    void Begin(glm::vec2 outputScale);
+
     // Output pixels per screen pixel, per axis.
     void outputScale(glm::vec2 value) { _outputScale = value; }
     glm::vec2 outputScale() const { return _outputScale; }

@@ -77,10 +77,12 @@ void MeshRenderer::Draw(RenderContext& context) {
         }
         _order.resize(triangleCount);
         std::iota(_order.begin(), _order.end(), std::size_t{0});
-        std::stable_sort(_order.begin(), _order.end(),
-                         [this](std::size_t a, std::size_t b) { return _depths[a] > _depths[b]; });
-        std::vector<int> sorted;
-        sorted.reserve(_indices.size());
+        // Far to near, ties in mesh order (the order a stable sort would keep, without its buffer).
+        std::sort(_order.begin(), _order.end(), [this](std::size_t a, std::size_t b) {
+            return _depths[a] != _depths[b] ? _depths[a] > _depths[b] : a < b;
+        });
+        std::vector<int>& sorted = _sortedIndices;
+        sorted.clear();
         for (const std::size_t t : _order) {
             sorted.insert(sorted.end(), {_indices[t * 3], _indices[t * 3 + 1], _indices[t * 3 + 2]});
         }

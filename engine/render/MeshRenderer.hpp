@@ -37,6 +37,7 @@ private:
     std::vector<int> _indices;
     std::vector<float> _depths;
     std::vector<std::size_t> _order;
+    std::vector<int> _sortedIndices;
 };
 
 }  // namespace engine

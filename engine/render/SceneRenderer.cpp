@@ -13,20 +13,10 @@
 namespace engine {
 
 namespace {
-std::vector<Camera*> CamerasInOrder(World& world) {
-    std::vector<Camera*> cameras = world.FindObjectsOfType<Camera>();
-    std::erase_if(cameras, [](const Camera* camera) { return !camera->isActiveAndEnabled(); });
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
-    return cameras;
-}
-
-bool UnderScreenSpaceRoot(const GameObject& object) {
+bool UnderScreenSpaceRoot(const GameObject& object, const std::vector<const GameObject*>& roots) {
     for (const GameObject* current = &object; current != nullptr; current = current->parent()) {
-        for (std::size_t i = 0; i < current->componentCount(); ++i) {
-            if (dynamic_cast<const IScreenSpaceRoot*>(&current->component(i)) != nullptr) {
-                return true;
-            }
+        if (std::find(roots.begin(), roots.end(), current) != roots.end()) {
+            return true;
         }
     }
     return false;
@@ -50,36 +40,59 @@ void SceneRenderer::RemoveOverlay(IRenderOverlay& overlay) {
     std::erase(_overlays, &overlay);
 }
 
-void SceneRenderer::Render(World& world) {
-    const std::vector<Camera*> cameras = CamerasInOrder(world);
-    _device.BeginFrame(cameras.empty() ? Color::Black() : cameras.front()->backgroundColor());
-    {
-        DrawBatcher batcher(_device);
-        batcher.outputScale(OutputScale(world, _device));
-        DrawCameras(world, batcher);
-        for (IRenderOverlay* overlay : _overlays) {
-            batcher.SetClip(std::nullopt);
-            overlay->DrawOverlay(world, batcher);
+void SceneRenderer::CollectCameras(World& world) {
+    _cameras.clear();
+    world.ForEachObjectOfType<Camera>([this](Camera& camera) {
+        if (camera.isActiveAndEnabled()) {
+            _cameras.push_back(&camera);
         }
-        batcher.Flush();
+    });
+    // Ties keep creation order, the order the registry answers in.
+    std::sort(_cameras.begin(), _cameras.end(), [](const Camera* a, const Camera* b) {
+        if (a->depth() != b->depth()) {
+            return a->depth() < b->depth();
+        }
+        return a->creationIndex() < b->creationIndex();
+    });
+}
+
+void SceneRenderer::Render(World& world) {
+    CollectCameras(world);
+    _device.BeginFrame(_cameras.empty() ? Color::Black() : _cameras.front()->backgroundColor());
+    _batcher.Begin(OutputScale(world, _device));
+    DrawCollectedCameras(world, _batcher);
+    for (IRenderOverlay* overlay : _overlays) {
+        _batcher.SetClip(std::nullopt);
+        overlay->DrawOverlay(world, _batcher);
     }
+    _batcher.Flush();
     _device.EndFrame();
 }
 
 void SceneRenderer::DrawCameras(World& world, DrawBatcher& batcher) {
+    CollectCameras(world);
+    DrawCollectedCameras(world, batcher);
+}
+
+void SceneRenderer::DrawCollectedCameras(World& world, DrawBatcher& batcher) {
     _renderersDrawn = 0;
-    std::vector<Renderer*> renderers = world.FindObjectsOfType<Renderer>();
-    std::erase_if(renderers, [](const Renderer* renderer) {
-        return !renderer->isActiveAndEnabled() || UnderScreenSpaceRoot(renderer->gameObject());
+    // Any component that makes its object a screen-space root, enabled or not, keeps the renderers
+    // below it out of the cameras' view.
+    _screenSpaceRoots.clear();
+    world.ForEachObjectOfType<IScreenSpaceRoot>(
+        [this](IScreenSpaceRoot&, Behaviour& root) { _screenSpaceRoots.push_back(&root.gameObject()); },
+        true);
+    _renderers.clear();
+    world.ForEachObjectOfType<Renderer>([this](Renderer& renderer) {
+        if (renderer.isActiveAndEnabled() &&
+            !UnderScreenSpaceRoot(renderer.gameObject(), _screenSpaceRoots)) {
+            _renderers.push_back(&renderer);
+        }
     });
-    struct Entry {
-        Renderer* renderer;
-        float depth;
-    };
-    std::vector<Entry> visible;
+    std::vector<VisibleRenderer>& visible = _visible;
     const auto screenWidth = static_cast<float>(world.screen().width());
     const auto screenHeight = static_cast<float>(world.screen().height());
-    for (const Camera* camera : CamerasInOrder(world)) {
+    for (const Camera* camera : _cameras) {
         const Rect pixels = camera->pixelRect();
         const glm::mat4 worldToCamera = camera->worldToCameraMatrix();
         // Normalized device coordinates onto the camera's pixel rectangle.
@@ -89,13 +102,13 @@ void SceneRenderer::DrawCameras(World& world, DrawBatcher& batcher) {
 
         visible.clear();
         const int mask = camera->cullingMask();
-        for (Renderer* renderer : renderers) {
+        for (Renderer* renderer : _renderers) {
             if ((mask & (1 << renderer->gameObject().layer())) == 0) {
                 continue;
             }
             visible.push_back({renderer, (worldToCamera * glm::vec4(renderer->sortingPoint(), 1.0f)).z});
         }
-        std::sort(visible.begin(), visible.end(), [](const Entry& a, const Entry& b) {
+        std::sort(visible.begin(), visible.end(), [](const VisibleRenderer& a, const VisibleRenderer& b) {
             if (a.renderer->sortingLayer() != b.renderer->sortingLayer()) {
                 return a.renderer->sortingLayer() < b.renderer->sortingLayer();
             }
@@ -112,7 +125,7 @@ void SceneRenderer::DrawCameras(World& world, DrawBatcher& batcher) {
                                 pixels.yMax() >= screenHeight;
         batcher.SetClip(fullScreen ? std::nullopt : std::optional<Rect>(pixels));
         RenderContext context{batcher, worldToScreen, worldToCamera, camera, 1.0f};
-        for (const Entry& entry : visible) {
+        for (const VisibleRenderer& entry : visible) {
             entry.renderer->Draw(context);
             ++_renderersDrawn;
         }

@@ -10,6 +10,8 @@
 namespace engine {
 
 class Camera;
+class GameObject;
+class Renderer;
 class World;
 
 // Draws a world's frame: every enabled camera in ascending depth, each showing the renderers on the layers
@@ -18,7 +20,7 @@ class World;
 // one); later cameras draw over it, clipped to their rectangles.
 class SceneRenderer {
 public:
-    explicit SceneRenderer(RenderDevice& device) : _device(device) {}
+    explicit SceneRenderer(RenderDevice& device) : _device(device), _batcher(device) {}
 
     RenderDevice& device() const { return _device; }
 
@@ -35,9 +37,23 @@ public:
     int renderersDrawn() const { return _renderersDrawn; }
 
 private:
+    struct VisibleRenderer {
+        Renderer* renderer;
+        float depth;
+    };
+
+    void CollectCameras(World& world);
+    void DrawCollectedCameras(World& world, DrawBatcher& batcher);
+
     RenderDevice& _device;
     std::vector<IRenderOverlay*> _overlays;
     int _renderersDrawn = 0;
+    // The frame's lists and batches live here, cleared every frame, so that a frame allocates nothing.
+    DrawBatcher _batcher;
+    std::vector<Camera*> _cameras;
+    std::vector<const GameObject*> _screenSpaceRoots;
+    std::vector<Renderer*> _renderers;
+    std::vector<VisibleRenderer> _visible;
 };
 
 }  // namespace engine

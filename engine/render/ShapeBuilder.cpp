@@ -27,17 +27,31 @@ float SignedArea(std::span<const glm::vec2> outline) {
     return area * 0.5f;
 }
 
+// The buffers of the shapes being built, reused from shape to shape so that drawing allocates nothing
+// once they have grown. Building a shape calls nobody but the batcher, so one set serves.
+struct Scratch {
+    std::vector<glm::vec2> outline;
+    std::vector<glm::vec2> inner;
+    std::vector<glm::vec2> edgeNormals;
+    std::vector<glm::vec2> normals;
+    std::vector<glm::vec2> innerNormals;
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+};
+thread_local Scratch scratch;
+
 // Outward unit normals at each vertex, scaled by the miter so that offset edges stay parallel.
-std::vector<glm::vec2> VertexNormals(std::span<const glm::vec2> outline) {
+void VertexNormals(std::span<const glm::vec2> outline, std::vector<glm::vec2>& normals) {
     const std::size_t count = outline.size();
     const float outward = SignedArea(outline) >= 0.0f ? 1.0f : -1.0f;
-    std::vector<glm::vec2> edgeNormals(count);
+    std::vector<glm::vec2>& edgeNormals = scratch.edgeNormals;
+    edgeNormals.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
         const glm::vec2 edge = outline[(i + 1) % count] - outline[i];
         const float length = glm::length(edge);
         edgeNormals[i] = length > 1e-6f ? glm::vec2(edge.y, -edge.x) * (outward / length) : glm::vec2(0.0f);
     }
-    std::vector<glm::vec2> normals(count);
+    normals.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
         glm::vec2 previous = edgeNormals[(i + count - 1) % count];
         glm::vec2 next = edgeNormals[i];
@@ -57,7 +71,6 @@ std::vector<glm::vec2> VertexNormals(std::span<const glm::vec2> outline) {
         const float cosine = glm::dot(direction, next);
         normals[i] = direction * std::min(kMaxMiter, cosine > 1e-3f ? 1.0f / cosine : kMaxMiter);
     }
-    return normals;
 }
 
 Color32 Transparent(Color32 color) {
@@ -69,20 +82,19 @@ Vertex At(glm::vec2 position, Color32 color) {
     return {position, color, {0.0f, 0.0f}};
 }
 
-std::vector<glm::vec2> EllipseOutline(const glm::mat3& map, const Rect& rect) {
+void EllipseOutline(const glm::mat3& map, const Rect& rect, std::vector<glm::vec2>& outline) {
     const glm::vec2 center = rect.center();
     const glm::vec2 radii = rect.size() * 0.5f;
     const float pixels =
         std::max(glm::length(glm::vec2(map[0]) * radii.x), glm::length(glm::vec2(map[1]) * radii.y));
     const int segments = ShapeBuilder::CircleSegments(pixels);
-    std::vector<glm::vec2> outline(static_cast<std::size_t>(segments));
+    outline.resize(static_cast<std::size_t>(segments));
     for (int i = 0; i < segments; ++i) {
         const float angle =
             2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(segments);
         outline[static_cast<std::size_t>(i)] =
             Apply(map, center + glm::vec2(std::cos(angle) * radii.x, std::sin(angle) * radii.y));
     }
-    return outline;
 }
 }  // namespace
 
@@ -107,9 +119,12 @@ void ShapeBuilder::FillConvex(DrawBatcher& batcher, std::span<const glm::vec2> o
     if (count < 3 || color.a == 0) {
         return;
     }
-    const std::vector<glm::vec2> normals = VertexNormals(outline);
-    std::vector<Vertex> vertices;
-    std::vector<int> indices;
+    std::vector<glm::vec2>& normals = scratch.normals;
+    VertexNormals(outline, normals);
+    std::vector<Vertex>& vertices = scratch.vertices;
+    std::vector<int>& indices = scratch.indices;
+    vertices.clear();
+    indices.clear();
     vertices.reserve(count * 2);
     indices.reserve(count * 9);
     // Even indices: the solid inner ring; odd: the transparent outer ring.
@@ -134,10 +149,14 @@ void ShapeBuilder::FillBand(DrawBatcher& batcher, std::span<const glm::vec2> out
     if (count < 3 || inner.size() != count || color.a == 0) {
         return;
     }
-    const std::vector<glm::vec2> outerNormals = VertexNormals(outer);
-    const std::vector<glm::vec2> innerNormals = VertexNormals(inner);
-    std::vector<Vertex> vertices;
-    std::vector<int> indices;
+    std::vector<glm::vec2>& outerNormals = scratch.normals;
+    std::vector<glm::vec2>& innerNormals = scratch.innerNormals;
+    VertexNormals(outer, outerNormals);
+    VertexNormals(inner, innerNormals);
+    std::vector<Vertex>& vertices = scratch.vertices;
+    std::vector<int>& indices = scratch.indices;
+    vertices.clear();
+    indices.clear();
     vertices.reserve(count * 4);
     indices.reserve(count * 18);
     // Per point: 0 fade outside the outer edge, 1 solid outer, 2 solid inner, 3 fade into the hole.
@@ -163,8 +182,8 @@ void ShapeBuilder::Ellipse(DrawBatcher& batcher, const glm::mat3& localToScreen,
     if (rect.width <= 0.0f || rect.height <= 0.0f) {
         return;
     }
-    const std::vector<glm::vec2> outline = EllipseOutline(localToScreen, rect);
-    FillConvex(batcher, outline, color);
+    EllipseOutline(localToScreen, rect, scratch.outline);
+    FillConvex(batcher, scratch.outline, color);
 }
 
 void ShapeBuilder::EllipseRing(DrawBatcher& batcher, const glm::mat3& localToScreen, const Rect& rect,
@@ -178,13 +197,15 @@ void ShapeBuilder::EllipseRing(DrawBatcher& batcher, const glm::mat3& localToScr
         Ellipse(batcher, localToScreen, rect, color);
         return;
     }
-    const std::vector<glm::vec2> outer = EllipseOutline(localToScreen, rect);
+    std::vector<glm::vec2>& outer = scratch.outline;
+    EllipseOutline(localToScreen, rect, outer);
     const Rect hole(rect.x + thickness, rect.y + thickness, rect.width - 2.0f * thickness,
                     rect.height - 2.0f * thickness);
     // The hole uses the outer ring's point count so the band pairs points one to one.
     const glm::vec2 center = hole.center();
     const glm::vec2 radii = hole.size() * 0.5f;
-    std::vector<glm::vec2> inner(outer.size());
+    std::vector<glm::vec2>& inner = scratch.inner;
+    inner.resize(outer.size());
     for (std::size_t i = 0; i < inner.size(); ++i) {
         const float angle =
             2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(inner.size());
@@ -215,7 +236,8 @@ void ShapeBuilder::RoundedRectangle(DrawBatcher& batcher, const glm::mat3& local
                                   {rect.xMin() + rx.w, rect.yMax() - ry.w}};
     const float starts[4] = {std::numbers::pi_v<float>, 1.5f * std::numbers::pi_v<float>, 0.0f,
                              0.5f * std::numbers::pi_v<float>};
-    std::vector<glm::vec2> outline;
+    std::vector<glm::vec2>& outline = scratch.outline;
+    outline.clear();
     for (int corner = 0; corner < 4; ++corner) {
         const float cornerX = rx[corner];
         const float cornerY = ry[corner];

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -80,6 +81,29 @@ public:
         return added;
     }
     std::size_t componentCount() const { return _components.size(); }
+    // Moves on whenever a component is added to or removed from the object.
+    std::uint64_t componentsVersion() const { return _componentsVersion; }
+
+    // What a subsystem worked out from the object's components (which of them play which part, say),
+    // kept on the object under the subsystem's key; the subsystem compares componentsVersion() with the
+    // version it recorded to know when to work it out again.
+    class Cache {
+    public:
+        virtual ~Cache() = default;
+        std::uint64_t componentsVersion = 0;
+    };
+    Cache* FindCache(const void* key) const {
+        for (const auto& [owner, cache] : _caches) {
+            if (owner == key) {
+                return cache.get();
+            }
+        }
+        return nullptr;
+    }
+    Cache& AddCache(const void* key, std::unique_ptr<Cache> cache) const {
+        _caches.emplace_back(key, std::move(cache));
+        return *_caches.back().second;
+    }
     Behaviour& component(std::size_t index) const { return *_components.at(index); }
 
     template <class T>
@@ -100,6 +124,16 @@ public:
             }
         }
         return found;
+    }
+    // Calls visit(T&) for each component of type T, in component order, without making a list; one
+    // added meanwhile is visited too.
+    template <class T, class F>
+    void ForEachComponent(F&& visit) const {
+        for (std::size_t i = 0; i < _components.size(); ++i) {
+            if (auto* match = dynamic_cast<T*>(_components[i].get())) {
+                visit(*match);
+            }
+        }
     }
     // This object, then its ancestors; without includeInactive only objects active in the hierarchy count.
     template <class T>
@@ -174,6 +208,8 @@ private:
     std::vector<std::unique_ptr<GameObject>> _children;
     std::vector<std::unique_ptr<Behaviour>> _components;
     std::shared_ptr<const void> _alive;
+    mutable std::vector<std::pair<const void*, std::unique_ptr<Cache>>> _caches;
+    std::uint64_t _componentsVersion = 0;
     int _layer = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;

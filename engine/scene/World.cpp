@@ -76,7 +76,13 @@ void World::Attach(GameObject& object, std::unique_ptr<Behaviour> behaviour) {
     attached._registryIndex = _behaviours.size();
     _behaviours.push_back(&attached);
     ++_behaviourCount;
+    for (const auto& kind : _kinds) {
+        if (void* typed = kind->cast(attached)) {
+            kind->members.push_back({&attached, typed, attached._creationIndex});
+        }
+    }
     object._components.push_back(std::move(behaviour));
+    ++object._componentsVersion;
     UpdateLifecycle(attached);
 }
 
@@ -86,6 +92,18 @@ void World::Unregister(Behaviour& behaviour) {
         _behaviours[index] = nullptr;
         _registryHasHoles = true;
         --_behaviourCount;
+        for (const auto& kind : _kinds) {
+            auto& members = kind->members;
+            auto it = std::lower_bound(members.begin(), members.end(), behaviour._creationIndex,
+                                       [](const KindEntry& entry, std::uint64_t creationIndex) {
+                                           return entry.creationIndex < creationIndex;
+                                       });
+            if (it != members.end() && it->behaviour == &behaviour) {
+                it->behaviour = nullptr;
+                kind->hasHoles = true;
+                _registryHasHoles = true;
+            }
+        }
     }
     behaviour._registryIndex = static_cast<std::size_t>(-1);
 }
@@ -99,7 +117,26 @@ void World::Compact() {
         }
     }
     _behaviours.resize(kept);
+    for (const auto& kind : _kinds) {
+        if (kind->hasHoles) {
+            std::erase_if(kind->members, [](const KindEntry& entry) { return entry.behaviour == nullptr; });
+            kind->hasHoles = false;
+        }
+    }
     _registryHasHoles = false;
+}
+
+World::KindRegistry& World::AddKind(std::type_index type, void* (*cast)(Behaviour&)) const {
+    auto kind = std::make_unique<KindRegistry>(KindRegistry{type, cast, {}, false});
+    for (Behaviour* behaviour : _behaviours) {
+        if (behaviour != nullptr) {
+            if (void* typed = cast(*behaviour)) {
+                kind->members.push_back({behaviour, typed, behaviour->_creationIndex});
+            }
+        }
+    }
+    _kinds.push_back(std::move(kind));
+    return *_kinds.back();
 }
 
 void World::UpdateLifecycle(Behaviour& behaviour) {
@@ -257,13 +294,16 @@ void World::DestroyBehaviourNow(Behaviour& behaviour) {
     }
     std::unique_ptr<Behaviour> owned = std::move(*it);
     components.erase(it);
+    ++behaviour._gameObject->_componentsVersion;
     owned.reset();
 }
 
 void World::FlushDestroyed() {
     for (int round = 0; round < kMaxDestructionRounds && !_pendingDestruction.empty(); ++round) {
-        auto pending = std::move(_pendingDestruction);
-        _pendingDestruction.clear();
+        // The list being worked off is the local one; the member collects the next round. The two
+        // buffers trade places, so neither allocates once both have grown.
+        std::vector<PendingDestruction> pending = std::move(_spareDestruction);
+        pending.swap(_pendingDestruction);
         for (const auto& entry : pending) {
             if (GameObject* object = entry.object.get()) {
                 DestroyImmediate(*object);
@@ -271,6 +311,8 @@ void World::FlushDestroyed() {
                 DestroyImmediate(*behaviour);
             }
         }
+        pending.clear();
+        _spareDestruction = std::move(pending);
     }
     _scenes->ReleaseUnloaded();
     if (_passDepth == 0 && _registryHasHoles) {
@@ -303,8 +345,10 @@ void World::RunStarts() {
     if (_pendingStart.empty()) {
         return;
     }
-    auto pending = std::move(_pendingStart);
-    _pendingStart.clear();
+    // As in FlushDestroyed: what waits is worked off from a local list while the member refills in the
+    // order things happen (those still disabled, and those that a Start made), trading buffers.
+    std::vector<ObjectRef<Behaviour>> pending = std::move(_spareStart);
+    pending.swap(_pendingStart);
     for (const auto& ref : pending) {
         Behaviour* behaviour = ref.get();
         if (behaviour == nullptr || behaviour->_started || behaviour->_destroying) {
@@ -317,6 +361,8 @@ void World::RunStarts() {
             _pendingStart.push_back(ref);  // still disabled or inactive: starts once enabled
         }
     }
+    pending.clear();
+    _spareStart = std::move(pending);
 }
 
 void World::RunFixedUpdate() {

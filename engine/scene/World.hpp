@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <typeinfo>
 #include <utility>
@@ -70,31 +71,49 @@ private:
 
 public:
     // Behaviours of type T on objects of the loaded scenes that are active in the hierarchy (or all with
-    // includeInactive), in creation order; those being destroyed are never included.
+    // includeInactive), in creation order; those being destroyed are never included. The world keeps a
+    // registry of each kind asked for, filled by one sweep on the first question and kept up as behaviours
+    // come and go, so that no later question casts every behaviour of the world.
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> found;
-        for (Behaviour* behaviour : _behaviours) {
-            if (!IsFindable(behaviour, includeInactive)) {
-                continue;
-            }
-            if (auto* match = dynamic_cast<T*>(behaviour)) {
-                found.push_back(match);
-            }
-        }
+        FindObjectsOfType(found, includeInactive);
         return found;
+    }
+    // The same into the caller's buffer (cleared first), which then allocates nothing once it is large
+    // enough.
+    template <class T>
+    void FindObjectsOfType(std::vector<T*>& found, bool includeInactive = false) const {
+        found.clear();
+        ForEachObjectOfType<T>([&found](T& match) { found.push_back(&match); }, includeInactive);
     }
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        for (Behaviour* behaviour : _behaviours) {
-            if (!IsFindable(behaviour, includeInactive)) {
-                continue;
-            }
-            if (auto* match = dynamic_cast<T*>(behaviour)) {
-                return match;
+        KindRegistry& kind = Kind<T>();
+        for (const KindEntry& entry : kind.members) {
+            if (IsFindable(entry.behaviour, includeInactive)) {
+                return static_cast<T*>(entry.typed);
             }
         }
         return nullptr;
+    }
+    // Calls visit(T&) (or visit(T&, Behaviour&), for a kind that is an interface) for each behaviour
+    // FindObjectsOfType would answer, in the same order. Behaviours added meanwhile are visited too; those
+    // destroyed meanwhile are skipped.
+    template <class T, class F>
+    void ForEachObjectOfType(F&& visit, bool includeInactive = false) const {
+        KindRegistry& kind = Kind<T>();
+        PassGuard guard(const_cast<World&>(*this));
+        for (std::size_t i = 0; i < kind.members.size(); ++i) {
+            const KindEntry& entry = kind.members[i];
+            if (IsFindable(entry.behaviour, includeInactive)) {
+                if constexpr (std::is_invocable_v<F&, T&, Behaviour&>) {
+                    visit(*static_cast<T*>(entry.typed), *entry.behaviour);
+                } else {
+                    visit(*static_cast<T*>(entry.typed));
+                }
+            }
+        }
     }
     // Behaviours alive in the world.
     std::size_t behaviourCount() const { return _behaviourCount; }
@@ -154,6 +173,37 @@ private:
         delete static_cast<T*>(object);
     }
 
+    // The behaviours of one kind (a class or an interface), in creation order. A destroyed member
+    // leaves a hole until no pass walks the registries; holes keep their creation index so the list stays
+    // sorted by it.
+    struct KindEntry {
+        Behaviour* behaviour;
+        void* typed;  // the behaviour as the kind, which for an interface is another address
+        std::uint64_t creationIndex;
+    };
+    struct KindRegistry {
+        std::type_index type;
+        void* (*cast)(Behaviour&);
+        std::vector<KindEntry> members;
+        bool hasHoles = false;
+    };
+    template <class T>
+    static void* CastTo(Behaviour& behaviour) {
+        return static_cast<void*>(dynamic_cast<T*>(&behaviour));
+    }
+    // The registries are a cache of what the behaviours are, so asking a const world may still make one.
+    template <class T>
+    KindRegistry& Kind() const {
+        const std::type_index type(typeid(T));
+        for (const auto& kind : _kinds) {
+            if (kind->type == type) {
+                return *kind;
+            }
+        }
+        return AddKind(type, &CastTo<T>);
+    }
+    KindRegistry& AddKind(std::type_index type, void* (*cast)(Behaviour&)) const;
+
     struct PendingDestruction {
         ObjectRef<GameObject> object;
         ObjectRef<Behaviour> behaviour;
@@ -202,6 +252,7 @@ private:
 
     // Declared first so that they outlive the scenes, whose behaviours unregister as they are freed.
     std::vector<Behaviour*> _behaviours;
+    mutable std::vector<std::unique_ptr<KindRegistry>> _kinds;
     std::size_t _behaviourCount = 0;
     bool _registryHasHoles = false;
     int _passDepth = 0;
@@ -209,7 +260,9 @@ private:
     int _buildDepth = 0;
     std::vector<ObjectRef<Behaviour>> _pendingAwake;
     std::vector<ObjectRef<Behaviour>> _pendingStart;
+    std::vector<ObjectRef<Behaviour>> _spareStart;
     std::vector<PendingDestruction> _pendingDestruction;
+    std::vector<PendingDestruction> _spareDestruction;
 
     Time _time;
     Screen _screen;

@@ -153,7 +153,8 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
 }
 
 void TweenManager::Sweep() {
-    std::vector<std::unique_ptr<Tween>> dead;
+    // Runs only inside Update, which never nests, so the scratch list is free here.
+    std::vector<std::unique_ptr<Tween>>& dead = _dead;
     for (auto* list : {&_tweens, &_added}) {
         auto kept = list->begin();
         for (auto& tween : *list) {

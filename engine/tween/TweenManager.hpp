@@ -113,6 +113,7 @@ private:
 
     std::vector<std::unique_ptr<Tween>> _tweens;  // advanced by the running update; may hold nulls
     std::vector<std::unique_ptr<Tween>> _added;   // made since the last update began
+    std::vector<std::unique_ptr<Tween>> _dead;    // the sweep's scratch, empty between updates
     Easing _defaultEase{Ease::OutQuad};
     std::mt19937 _random;
     bool _updating = false;

@@ -1,5 +1,9 @@
 #include "services/tracking/TrackingService.hpp"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <typeinfo>
 #include <utility>
 
 #include "engine/log/Logger.hpp"
@@ -17,31 +21,31 @@ TrackingService::TrackingService(Contexts& contexts, std::vector<std::unique_ptr
     : _contexts(contexts), _tracker(std::move(tracker)) {}
 
 void TrackingService::TrackLevelComplete(int level) {
-    ForEachTracker([&](ITracker& t) { t.TrackLevelComplete(level); });
+    ForEachTracker("TrackLevelComplete", [&](ITracker& t) { t.TrackLevelComplete(level); });
 }
 
 void TrackingService::TrackAllLevelsCompleted(int level) {
-    ForEachTracker([&](ITracker& t) { t.TrackCompleteAllLevels(level); });
+    ForEachTracker("TrackCompleteAllLevels", [&](ITracker& t) { t.TrackCompleteAllLevels(level); });
 }
 
 void TrackingService::TrackLevelFail(int level) {
-    ForEachTracker([&](ITracker& t) { t.TrackLevelFail(level); });
+    ForEachTracker("TrackLevelFail", [&](ITracker& t) { t.TrackLevelFail(level); });
 }
 
 void TrackingService::TrackRetryLevel(int level) {
-    ForEachTracker([&](ITracker& t) { t.TrackRetry(level); });
+    ForEachTracker("TrackRetry", [&](ITracker& t) { t.TrackRetry(level); });
 }
 
 void TrackingService::TrackSkipLevel(int level) {
-    ForEachTracker([&](ITracker& t) { t.TrackSkipLevel(level); });
+    ForEachTracker("TrackSkipLevel", [&](ITracker& t) { t.TrackSkipLevel(level); });
 }
 
 void TrackingService::TrackHintLevel(int level) {
-    ForEachTracker([&](ITracker& t) { t.TrackHintLevel(level); });
+    ForEachTracker("TrackHintLevel", [&](ITracker& t) { t.TrackHintLevel(level); });
 }
 
 void TrackingService::TrackTutorialComplete(int level) {
-    ForEachTracker([&](ITracker& t) { t.TrackTutorialComplete(level); });
+    ForEachTracker("TrackTutorialComplete", [&](ITracker& t) { t.TrackTutorialComplete(level); });
 }
 
 void TrackingService::TrackInterstitialShow(const std::string& trigger) {
@@ -56,61 +60,74 @@ void TrackingService::TrackInterstitialShow(const std::string& trigger) {
     app.ReplaceInterstitialsSeen(seen + 1);
     // Milestones compare the count before this interstitial, so each fires once per install.
     if (seen == 9) {
-        ForEachTracker([](ITracker& t) { t.TrackInterstitials10(); });
+        ForEachTracker("TrackInterstitials10", [](ITracker& t) { t.TrackInterstitials10(); });
     } else if (seen == 24) {
-        ForEachTracker([](ITracker& t) { t.TrackInterstitial25(); });
+        ForEachTracker("TrackInterstitial25", [](ITracker& t) { t.TrackInterstitial25(); });
     } else if (seen == 99) {
-        ForEachTracker([](ITracker& t) { t.TrackInterstitials100(); });
+        ForEachTracker("TrackInterstitials100", [](ITracker& t) { t.TrackInterstitials100(); });
     }
-    ForEachTracker([&](ITracker& t) { t.TrackInterstitialShow(trigger, seen + 1); });
+    ForEachTracker("TrackInterstitialShow", [&](ITracker& t) { t.TrackInterstitialShow(trigger, seen + 1); });
 }
 
 void TrackingService::TrackInterstitialClick(const std::string& trigger) {
-    ForEachTracker([&](ITracker& t) { t.TrackInterstitialClick(trigger); });
+    ForEachTracker("TrackInterstitialClick", [&](ITracker& t) { t.TrackInterstitialClick(trigger); });
 }
 
 void TrackingService::TrackInterstitialFail(const std::string& trigger, const std::string& errorCode) {
-    ForEachTracker([&](ITracker& t) { t.TrackInterstitialFail(trigger, errorCode); });
+    ForEachTracker("TrackInterstitialFail",
+                   [&](ITracker& t) { t.TrackInterstitialFail(trigger, errorCode); });
 }
 
 void TrackingService::TrackRewardedVideoShow(const std::string& trigger) {
-    ForEachTracker([&](ITracker& t) { t.TrackRewardedVideoShow(trigger); });
+    ForEachTracker("TrackRewardedVideoShow", [&](ITracker& t) { t.TrackRewardedVideoShow(trigger); });
 }
 
 void TrackingService::TrackRewardedVideoComplete(const std::string& trigger) {
-    ForEachTracker([&](ITracker& t) { t.TrackRewardedVideoComplete(trigger); });
+    ForEachTracker("TrackRewardedVideoComplete", [&](ITracker& t) { t.TrackRewardedVideoComplete(trigger); });
 }
 
 void TrackingService::TrackRewardedVideoClick(const std::string& trigger) {
-    ForEachTracker([&](ITracker& t) { t.TrackRewardedVideoClick(trigger); });
+    ForEachTracker("TrackRewardedVideoClick", [&](ITracker& t) { t.TrackRewardedVideoClick(trigger); });
 }
 
 void TrackingService::TrackRewardedVideoFail(const std::string& trigger, const std::string& errorCode) {
-    ForEachTracker([&](ITracker& t) { t.TrackRewardedVideoFail(trigger, errorCode); });
+    ForEachTracker("TrackRewardedVideoFail",
+                   [&](ITracker& t) { t.TrackRewardedVideoFail(trigger, errorCode); });
 }
 
 void TrackingService::TrackRate() {
-    ForEachTracker([](ITracker& t) { t.TrackRate(); });
+    ForEachTracker("TrackRate", [](ITracker& t) { t.TrackRate(); });
 }
 
 void TrackingService::TrackSessionStart() {
-    ForEachTracker([](ITracker& t) { t.TrackSessionStart(); });
+    ForEachTracker("TrackSessionStart", [](ITracker& t) { t.TrackSessionStart(); });
 }
 
 void TrackingService::TracKSessionEnd(int duration) {
-    ForEachTracker([&](ITracker& t) { t.TrackSessionEnd(duration); });
+    ForEachTracker("TrackSessionEnd", [&](ITracker& t) { t.TrackSessionEnd(duration); });
 }
 
 void TrackingService::TrackBundleMismatch() {
-    ForEachTracker([](ITracker& t) { t.TrackBundleMismatch(); });
+    ForEachTracker("TrackBundleMismatch", [](ITracker& t) { t.TrackBundleMismatch(); });
 }
 
 void TrackingService::SetGdprConsent(bool consent) {
-    ForEachTracker([&](ITracker& t) { t.SetGdprConsent(consent); });
+    ForEachTracker("SetGdprConsent", [&](ITracker& t) { t.SetGdprConsent(consent); });
 }
 
 void TrackingService::TrackXpromo(const XpromoEntry& entry) {
-    ForEachTracker([&](ITracker& t) { t.TrackXpromo(entry); });
+    ForEachTracker("TrackXpromo", [&](ITracker& t) { t.TrackXpromo(entry); });
+}
+
+void TrackingService::ReportTrackerFailure(const ITracker& tracker, const char* operation,
+                                           const std::string& problem) {
+    // A tracker is a class of the game; its readable name is enough to find it.
+    const char* mangled = typeid(tracker).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                     std::free);
+    const std::string name = status == 0 && demangled ? demangled.get() : mangled;
+    Log().Warn(name + " failed in " + operation + ": " + problem);
 }
 
 void TrackingService::ReportTrackerLookup(int matches) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,8 +11,9 @@ class Contexts;
 struct XpromoEntry;
 
 // The one way the game reports analytics: every call goes to each tracker in turn, in the order they
-// were given, on the caller's thread. Counts displayed interstitials in App InterstitialsSeen and
-// reports the 10th, 25th and 100th before that interstitial's own show event.
+// were given, on the caller's thread; one tracker failing never keeps the call from the others. Counts
+// displayed interstitials in App InterstitialsSeen and reports the 10th, 25th and 100th before that
+// interstitial's own show event.
 class TrackingService {
 public:
     // Set once by the application controller; tests reset it.
@@ -60,12 +62,21 @@ public:
     }
 
 private:
+    // A tracker that fails is reported and skipped; the others still get the call.
     template <class F>
-    void ForEachTracker(F&& call) {
+    void ForEachTracker(const char* operation, F&& call) {
         for (const std::unique_ptr<ITracker>& each : _tracker) {
-            call(*each);
+            try {
+                call(*each);
+            } catch (const std::exception& e) {
+                ReportTrackerFailure(*each, operation, e.what());
+            } catch (...) {
+                ReportTrackerFailure(*each, operation, "unknown error");
+            }
         }
     }
+    static void ReportTrackerFailure(const ITracker& tracker, const char* operation,
+                                     const std::string& problem);
     static void ReportTrackerLookup(int matches);
 
     Contexts& _contexts;

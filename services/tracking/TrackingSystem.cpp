@@ -3,6 +3,7 @@
 #include "engine/log/Logger.hpp"
 #include "model/app/AppMatcher.hpp"
 #include "model/contexts/Contexts.hpp"
+#include "services/tracking/AnalyticsConsent.hpp"
 #include "services/tracking/TrackingService.hpp"
 
 TrackingSystem::TrackingSystem(Contexts& contexts)
@@ -22,7 +23,7 @@ void TrackingSystem::Execute(std::vector<AppEntity*>& entities) {
         return;
     }
     AppContext& app = _contexts.app();
-    const bool consent = !(app.hasGdprAnalytics() && app.gdprAnalytics().Value == GdprStatus::OptOut);
+    const bool consent = HasAnalyticsConsent(app);
     for ([[maybe_unused]] AppEntity* entity : entities) {
         TrackingService::Instance->SetGdprConsent(consent);
     }

@@ -9,7 +9,6 @@ ConfigAssets ConfigAssets::Load(const std::filesystem::path& assetsDir) {
     assets.ViewConfig = ScriptableViewConfig::Load(config / "ViewConfig.json");
     assets.ThemesConfig = ScriptableThemesConfig::Load(config / "Themes.json", assetsDir / "themes");
     assets.ServiceConfig = ScriptableServiceConfig::Load(config / "ServiceConfig.json");
-    assets.GameConfig->RemoteConfigSource(
-        ScriptableGameConfig::TextResourceSource(RemoteConfigResource(assetsDir)));
+    assets.GameConfig->RemoteConfigSource(ScriptableGameConfig::RemoteConfigServiceSource());
     return assets;
 }

@@ -23,9 +23,9 @@ struct ConfigAssets {
 
     // Reads assetsDir/config/{Scene,App,Game,View,Service}Config.json, the theme list
     // assetsDir/config/Themes.json with its themes in assetsDir/themes/, and points the game
-    // configuration's remote source at the text resource assetsDir/text/RemoteConfig.json (the
-    // remote-configuration start-up replaces it). Throws ConfigError naming the file and the field
-    // of the first problem; start-up cannot go on without every asset.
+    // configuration's remote source at the remote configuration service, whose default is the text
+    // resource assetsDir/text/RemoteConfig.json. Throws ConfigError naming the file and the field of
+    // the first problem; start-up cannot go on without every asset.
     static ConfigAssets Load(const std::filesystem::path& assetsDir);
 
     static std::filesystem::path RemoteConfigResource(const std::filesystem::path& assetsDir) {

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Logger.hpp"
+#include "engine/sdk/AnalyticsSdks.hpp"
 #include "shell/json/ConfigJson.hpp"
 #include "shell/json/JsonPathParser.hpp"
 
@@ -125,6 +126,10 @@ ScriptableGameConfig::RemoteConfigSourceFunction ScriptableGameConfig::TextResou
         text << in.rdbuf();
         return text.str();
     };
+}
+
+ScriptableGameConfig::RemoteConfigSourceFunction ScriptableGameConfig::RemoteConfigServiceSource() {
+    return [] { return engine::AnalyticsSdks::Current().remoteConfig().GetValue("config"); };
 }
 
 void ScriptableGameConfig::ActivateFetched() {

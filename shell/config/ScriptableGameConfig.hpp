@@ -25,6 +25,9 @@ public:
 
     // A source that reads a text resource file on every call; an unreadable file gives "" (and a warning).
     static RemoteConfigSourceFunction TextResourceSource(std::filesystem::path file);
+    // The value "config" that the remote configuration service holds now (its default until a fetch
+    // was activated).
+    static RemoteConfigSourceFunction RemoteConfigServiceSource();
 
     void RemoteConfigSource(RemoteConfigSourceFunction source) { _remoteConfigSource = std::move(source); }
 

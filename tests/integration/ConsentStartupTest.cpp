@@ -69,10 +69,17 @@ TEST_P(ConsentStartupTest, CountryOverrideAndAgeDecideWhoIsAskedAndWhatTrackersG
     EXPECT_EQ(settled, asked ? -1 : 2);
     EXPECT_EQ(Requested(harness.contexts(), "GdprPopup"), asked);
 
+    // The ad SDK starts once consent is settled; every service is ready only after it.
+    harness.Step(30);
     engine::LogRegistry::Global().RemoveAppender(capture);
-    // Unanswered affected players count as opted out of analytics until they answer.
-    const std::string consent = std::string("SetGdprConsent - consent: ") + (affected ? "False" : "True");
-    EXPECT_TRUE(capture->Contains(engine::LogLevel::Debug, consent));
+    EXPECT_EQ(app.areAllServicesInitialized(), !asked);
+    if (asked) {
+        EXPECT_FALSE(capture->Contains(engine::LogLevel::Debug, "SetGdprConsent"));
+    } else {
+        // An affected player who answered only the age question counts as opted out of analytics.
+        const std::string consent = std::string("SetGdprConsent - consent: ") + (affected ? "False" : "True");
+        EXPECT_TRUE(capture->Contains(engine::LogLevel::Debug, consent));
+    }
 }
 
 std::vector<ConsentCase> AllCases() {

@@ -55,9 +55,11 @@ TEST(StartupTest, PlayerOutsideConsentCountriesReachesTheGameFrameByFrame) {
     AppHarness harness;
     harness.Boot();
     auto frames = ReadinessFrames(harness, 12);
-    // Frame 1 initializes the list with no service pending; frame 2 ends the one-frame wait of the
-    // scene root; frame 3 starts the preload, which takes three frames; frame 6 sees the scene.
-    EXPECT_EQ(frames["AllServicesInitialized"], 1);
+    // Frame 1 initializes the list, and the three analytics SDKs mark themselves pending; frame 2 ends
+    // the one-frame wait of the scene root; frame 3 starts the preload, which takes three frames, and the
+    // SDKs: attribution releases its marker at once, the social SDK and the dependency check answer in
+    // frame 4, the remote fetch in frame 5; frame 6 sees the scene.
+    EXPECT_EQ(frames["AllServicesInitialized"], 5);
     EXPECT_EQ(frames["ContinueWithGdprConsent"], 2);
     EXPECT_EQ(frames["AllScenesPreloaded"], 6);
     EXPECT_EQ(frames["AppInitialized"], 6);

@@ -189,9 +189,11 @@ def emit_entity(files: Files, context: Context) -> None:
     et, lk = entity_type(context), lookup(context)
     bases = ["public engine::Entity"] + [f"public {name}" for name, _ in context.entity_interfaces]
     h = ["#pragma once", "", '#include "engine/ecs/Entity.hpp"',
-         f'#include "model/{folder(context.name)}/{context.name}Components.hpp"']
+         f'#include "model/{folder(context.name)}/{context.name}Components.hpp"',
+         f'#include "model/{folder(context.name)}/{lk}.hpp"']
     h += [f'#include "{header}"' for _, header in context.entity_interfaces]
-    h += ["", f"// An entity of the {context.name} context with an accessor family per component.",
+    h += ["", f"// An entity of the {context.name} context with an accessor family per component. The reads are",
+          "// inline: systems call them for every entity they visit.",
           f"class {et} : {', '.join(bases)} {{", "public:"]
     cpp = [f'#include "model/{folder(context.name)}/{et}.hpp"', "", "#include <algorithm>", "",
            f'#include "model/{folder(context.name)}/{lk}.hpp"', ""]
@@ -202,9 +204,8 @@ def emit_entity(files: Files, context: Context) -> None:
         idx = f"{lk}::{c.name}"
         if c.is_flag:
             acc = flag_accessor(c)
-            h += [f"    bool {acc}() const;", f"    void {acc}(bool value);"]
-            cpp += [f"bool {et}::{acc}() const {{ return HasComponent({idx}); }}", "",
-                    f"void {et}::{acc}(bool value) {{",
+            h += [f"    bool {acc}() const {{ return HasComponent({idx}); }}", f"    void {acc}(bool value);"]
+            cpp += [f"void {et}::{acc}(bool value) {{",
                     f"    if (value == {acc}()) {{", "        return;", "    }",
                     "    if (!value) {", f"        RemoveComponent({idx});", "        return;", "    }",
                     f"    auto& pool = GetComponentPool({idx});",
@@ -215,9 +216,10 @@ def emit_entity(files: Files, context: Context) -> None:
                     f"    AddComponent({idx}, std::move(component));", "}", ""]
             continue
         x = lower_first(c.name)
-        h += [f"    {c.class_name}& {x}() const;", f"    bool has{c.name}() const;",
+        h += [f"    {c.class_name}& {x}() const {{ return *static_cast<{c.class_name}*>(GetComponent({idx})); }}",
+              f"    bool has{c.name}() const {{ return HasComponent({idx}); }}",
               f"    void Add{c.name}({args_decl(c)});", f"    void Replace{c.name}({args_decl(c)});",
-              f"    void Remove{c.name}();"]
+              f"    void Remove{c.name}() {{ RemoveComponent({idx}); }}"]
         fill = "".join(f"    typed->{f.name} = new{f.name[:1].upper()}{f.name[1:]};\n" for f in c.fields)
         for op in ("Add", "Replace"):
             cpp += [f"void {et}::{op}{c.name}({args_decl(c)}) {{",
@@ -225,9 +227,6 @@ def emit_entity(files: Files, context: Context) -> None:
                     f"    auto* typed = static_cast<{c.class_name}*>(component.get());",
                     fill.rstrip("\n"),
                     f"    {op}Component({idx}, std::move(component));", "}", ""]
-        cpp += [f"{c.class_name}& {et}::{x}() const {{ return *static_cast<{c.class_name}*>(GetComponent({idx})); }}",
-                "", f"bool {et}::has{c.name}() const {{ return HasComponent({idx}); }}", "",
-                f"void {et}::Remove{c.name}() {{ RemoveComponent({idx}); }}", ""]
         if c.listener_of is not None:
             interface = "I" + c.name + "*"
             h += [f"    void Add{c.name}({interface} value);",
@@ -268,24 +267,21 @@ def emit_context(files: Files, context: Context) -> None:
     cpp += ["}", ""]
     for c in uniques:
         x = lower_first(c.name)
-        h.append(f"    {et}* {x}Entity() const;")
-        cpp += [f"{et}* {ct}::{x}Entity() const {{ return _{x}Group->GetSingleEntity(); }}", ""]
+        h.append(f"    {et}* {x}Entity() const {{ return _{x}Group->GetSingleEntity(); }}")
         if c.is_flag:
             acc = flag_accessor(c)
-            h += [f"    bool {acc}() const;", f"    void {acc}(bool value);"]
-            cpp += [f"bool {ct}::{acc}() const {{ return {x}Entity() != nullptr; }}", "",
-                    f"void {ct}::{acc}(bool value) {{", f"    {et}* entity = {x}Entity();",
+            h += [f"    bool {acc}() const {{ return {x}Entity() != nullptr; }}", f"    void {acc}(bool value);"]
+            cpp += [f"void {ct}::{acc}(bool value) {{", f"    {et}* entity = {x}Entity();",
                     "    if (value == (entity != nullptr)) {", "        return;", "    }",
                     "    if (value) {", f"        CreateEntity()->{acc}(true);", "    } else {",
                     "        entity->Destroy();", "    }", "}", ""]
             continue
-        h += [f"    {c.class_name}& {x}() const;", f"    bool has{c.name}() const;",
+        h += [f"    {c.class_name}& {x}() const {{ return {x}Entity()->{x}(); }}",
+              f"    bool has{c.name}() const {{ return {x}Entity() != nullptr; }}",
               f"    {et}* Set{c.name}({args_decl(c)});", f"    void Replace{c.name}({args_decl(c)});",
               f"    void Remove{c.name}();"]
         article_name = f"{x}Entity"
-        cpp += [f"{c.class_name}& {ct}::{x}() const {{ return {x}Entity()->{x}(); }}", "",
-                f"bool {ct}::has{c.name}() const {{ return {x}Entity() != nullptr; }}", "",
-                f"{et}* {ct}::Set{c.name}({args_decl(c)}) {{",
+        cpp += [f"{et}* {ct}::Set{c.name}({args_decl(c)}) {{",
                 f"    if (has{c.name}()) {{",
                 f'        throw engine::EcsException("Could not set {c.name}!\\n" + contextInfo().name + " already has an entity with {c.class_name}!",',
                 f'                                   "You should check if the context already has a {article_name} before setting it or use context.Replace{c.name}().");',
@@ -336,14 +332,23 @@ def _event_system(context: Context, component: Component, event: Event) -> tuple
             ref = "" if copies_cheaply(f.cpp_type) else "&"
             reads.append(f"        const auto{ref} {lower_first(f.name)} = component.{f.name};")
         call_args += "".join(f", {lower_first(f.name)}" for f in component.fields)
-    cpp += [f"void {name}::Execute(std::vector<{et}*>& entities) {{", f"    for ({et}* entity : entities) {{"]
+    cpp += [f"void {name}::Execute(std::vector<{et}*>& entities) {{"]
+    if event.target == "Any":
+        cpp += ["    bool buffered = false;", "    std::uint64_t bufferedVersion = 0;"]
+    cpp += [f"    for ({et}* entity : entities) {{"]
     cpp += reads
     if event.target == "Self":
         cpp += [f"        _listenerBuffer = entity->{accessor}().value;",
                 f"        for ({interface}* listener : _listenerBuffer) {{",
                 f"            listener->{method}({call_args});", "        }"]
     else:
-        cpp += ["        _listeners.GetEntities(_entityBuffer);",
+        cpp += ["        // The listener entities as they are now: the copy is taken again only when the group has",
+                "        // changed since, which leaves it exactly what a fresh copy would be.",
+                "        if (!buffered || bufferedVersion != _listeners.version()) {",
+                "            _listeners.GetEntities(_entityBuffer);",
+                "            bufferedVersion = _listeners.version();",
+                "            buffered = true;",
+                "        }",
                 f"        for ({et}* listenerEntity : _entityBuffer) {{",
                 "            // A listener may have destroyed another listener's entity meanwhile.",
                 f"            if (!listenerEntity->isEnabled() || !listenerEntity->has{lname}()) {{",
@@ -363,7 +368,7 @@ def emit_event_systems(files: Files, context: Context) -> None:
     h = ["#pragma once", "", "#include <vector>", "", '#include "engine/ecs/ReactiveSystem.hpp"',
          '#include "model/contexts/Feature.hpp"', f'#include "model/{folder(context.name)}/{context.name}Context.hpp"',
          "", "class Contexts;", ""]
-    cpp = [f'#include "{base}.hpp"', "", '#include "model/contexts/Contexts.hpp"',
+    cpp = [f'#include "{base}.hpp"', "", "#include <cstdint>", "", '#include "model/contexts/Contexts.hpp"',
            f'#include "model/{folder(context.name)}/{matcher(context)}.hpp"', ""]
     for component, event in systems:
         sh, scpp = _event_system(context, component, event)

@@ -46,7 +46,7 @@ enum class ShowEnding {
 };
 
 struct AdNetworkSettings {
-    double initializeSeconds = 0.5;
+    double initializeSeconds = 0.0;  // ready at its next update: a desktop start should not wait
     double loadSeconds = 1.0;
     // Share of loads that fill; the others fail with one of failureCodes in turn.
     double fillRate = 1.0;

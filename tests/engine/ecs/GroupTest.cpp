@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ecs/EcsException.hpp"
@@ -92,3 +93,66 @@ TEST(GroupTest, BufferCopyAllowsDestroyingMembersWhileWalking) {
     EXPECT_EQ(group.count(), 0);
     EXPECT_EQ(context.reusableEntitiesCount(), 5);
 }
+
+namespace {
+struct BadMatcherCase {
+    const char* name;
+    Matcher matcher;
+    bool withEntities;
+};
+
+std::vector<BadMatcherCase> BadMatcherCases() {
+    std::vector<BadMatcherCase> cases;
+    const std::pair<const char*, Matcher> matchers[] = {
+        {"AllOfBeyondTheLast", Matcher::AllOf({Position, Total})},
+        {"AnyOfNegative", Matcher::AnyOf({-1, Name})},
+        {"NoneOfFarOutside", Matcher::AllOf({Position}).NoneOf({Flag, 1000})},
+        {"SingleOutside", Matcher::AllOf({Total + 1})},
+    };
+    for (const auto& [name, matcher] : matchers) {
+        cases.push_back({name, matcher, false});
+        cases.push_back({name, matcher, true});
+    }
+    return cases;
+}
+
+class BadMatcherTest : public ::testing::TestWithParam<BadMatcherCase> {};
+}  // namespace
+
+// A matcher naming an index the context does not have is refused before anything is registered: the
+// context goes on working, and asking again fails again instead of handing out a broken group.
+TEST_P(BadMatcherTest, IsRefusedWithoutLeavingAGroupBehind) {
+    TestContext context;
+    std::vector<TestEntity*> entities;
+    if (GetParam().withEntities) {
+        for (int i = 0; i < 3; ++i) {
+            entities.push_back(context.CreateEntity());
+            entities.back()->SetPosition(i);
+            entities.back()->SetFlag(i % 2 == 0);
+        }
+    }
+    EXPECT_THROW(context.GetGroup(GetParam().matcher), engine::EcsException);
+    EXPECT_THROW(context.GetGroup(GetParam().matcher), engine::EcsException);
+
+    for (TestEntity* e : entities) {
+        EXPECT_EQ(e->retainCount(), 1);  // the context only
+        e->SetPosition(10, true);
+        e->SetFlag(false);
+        e->SetName("changed");
+    }
+    TestEntity* fresh = context.CreateEntity();
+    fresh->SetPosition(7);
+    fresh->SetFlag(true);
+    EXPECT_EQ(context.GetGroup(Matcher::AllOf({Position})).count(), static_cast<int>(entities.size()) + 1);
+    for (TestEntity* e : entities) {
+        e->Destroy();
+    }
+    fresh->Destroy();
+    EXPECT_EQ(context.count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Matchers, BadMatcherTest, ::testing::ValuesIn(BadMatcherCases()),
+                         [](const auto& info) {
+                             return std::string(info.param.name) +
+                                    (info.param.withEntities ? "WithEntities" : "Empty");
+                         });

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "SceneTestSupport.hpp"
 #include "engine/scene/ObjectRef.hpp"
 
@@ -150,4 +152,38 @@ TEST(WorldTest, DestroyAllCallsOnDestroyEverywhere) {
     EXPECT_EQ(Only(log, "a.OnDestroy").size(), 1u);
     EXPECT_EQ(Only(log, "c.OnDestroy").size(), 1u);
     EXPECT_EQ(world.behaviourCount(), 0u);
+}
+
+namespace {
+class IMarked {
+public:
+    virtual ~IMarked() = default;
+};
+// The interface is the second base, so the behaviour and the interface sit at different addresses.
+class Marked : public engine::Behaviour, public IMarked {};
+}  // namespace
+
+TEST(WorldTest, TheRegistryOfAKindFollowsBehavioursThatComeAndGoAfterTheFirstQuestion) {
+    engine::World world;
+    Marked& first = world.CreateObject("first").AddComponent<Marked>();
+    EXPECT_EQ(world.FindObjectsOfType<IMarked>(), (std::vector<IMarked*>{&first}));
+    Marked& second = world.CreateObject("second").AddComponent<Marked>();
+    Marked& third = world.CreateObject("third").AddComponent<Marked>();
+    world.DestroyImmediate(first.gameObject());
+    EXPECT_EQ(world.FindObjectsOfType<IMarked>(), (std::vector<IMarked*>{&second, &third}));
+    EXPECT_EQ(world.FindObjectOfType<IMarked>(), static_cast<IMarked*>(&second));
+
+    // While walking: one made is visited at the end, one destroyed before its turn is not.
+    std::vector<engine::Behaviour*> visited;
+    Marked* made = nullptr;
+    world.ForEachObjectOfType<IMarked>([&](IMarked& marked, engine::Behaviour& behaviour) {
+        EXPECT_EQ(&marked, dynamic_cast<IMarked*>(&behaviour));
+        visited.push_back(&behaviour);
+        if (made == nullptr) {
+            made = &world.CreateObject("made").AddComponent<Marked>();
+            world.DestroyImmediate(third.gameObject());
+        }
+    });
+    EXPECT_EQ(visited, (std::vector<engine::Behaviour*>{&second, made}));
+    EXPECT_EQ(world.FindObjectsOfType<IMarked>(), (std::vector<IMarked*>{&second, made}));
 }

@@ -2,10 +2,14 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "engine/log/CapturingAppender.hpp"
+#include "engine/log/Logger.hpp"
 
 #include "model/config/XpromoEntry.hpp"
 #include "model/contexts/Contexts.hpp"
@@ -126,6 +130,37 @@ TEST_F(TrackingServiceTest, EveryCallReachesEveryTrackerInOrderAsItsTrackerOpera
         each.call(*_service);
         EXPECT_EQ(_journal, OnEvery(each.trackerCall));
     }
+}
+
+// Fails in every call, as a broken SDK binding would.
+class ThrowingTracker : public RecordingTracker {
+public:
+    using RecordingTracker::RecordingTracker;
+    void TrackLevelComplete(int level) override { throw std::runtime_error("binding lost"); }
+    void TrackSessionStart() override { throw 7; }
+};
+
+TEST(TrackingServiceFailureTest, AFailingTrackerIsLoggedAsAWarningAndTheOthersStillGetTheCall) {
+    Contexts contexts;
+    std::vector<std::string> journal;
+    std::vector<std::unique_ptr<ITracker>> trackers;
+    trackers.push_back(std::make_unique<RecordingTracker>("Debug", journal));
+    trackers.push_back(std::make_unique<ThrowingTracker>("Adjust", journal));
+    trackers.push_back(std::make_unique<RecordingTracker>("Facebook", journal));
+    TrackingService service(contexts, std::move(trackers));
+    auto log = std::make_shared<engine::CapturingAppender>();
+    engine::Logger::Get("TrackingService").AddAppender(log);
+
+    service.TrackLevelComplete(3);
+    service.TrackSessionStart();
+
+    engine::Logger::Get("TrackingService").RemoveAppender(log);
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"Debug.TrackLevelComplete(3)", "Facebook.TrackLevelComplete(3)",
+                                        "Debug.TrackSessionStart()", "Facebook.TrackSessionStart()"}));
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Warn, "failed in TrackLevelComplete: binding lost"));
+    EXPECT_TRUE(
+        log->Contains(engine::LogLevel::Warn, "ThrowingTracker failed in TrackSessionStart: unknown error"));
 }
 
 TEST(TrackingServiceLookupTest, GetTrackerFindsOnlyATypeThatIsThereExactlyOnce) {

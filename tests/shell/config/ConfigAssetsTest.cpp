@@ -13,6 +13,7 @@
 
 #include "engine/log/CapturingAppender.hpp"
 #include "engine/log/Logger.hpp"
+#include "engine/sdk/AnalyticsSdks.hpp"
 #include "shell/json/ConfigError.hpp"
 
 namespace {
@@ -100,7 +101,13 @@ TEST(ConfigAssetsTest, ShippedRemoteConfigResourceAppliesCleanly) {
     engine::Logger& logger = engine::Logger::Get("ScriptableGameConfig");
     logger.AddAppender(capture);
 
+    // As the start-up registers it: the resource is the default of the remote value.
+    engine::AnalyticsSdks::Use(nullptr);
+    engine::AnalyticsSdks::Current().remoteConfig().SetDefaults(
+        {{"config",
+          ScriptableGameConfig::TextResourceSource(ConfigAssets::RemoteConfigResource(kAssets))()}});
     assets.GameConfig->ActivateFetched();
+    engine::AnalyticsSdks::Use(nullptr);
 
     logger.RemoveAppender(capture);
     EXPECT_TRUE(capture->entries().empty());

@@ -1,0 +1,193 @@
+#include "screens/common/ScreenWidgets.hpp"
+
+#include "engine/canvas/CanvasGroup.hpp"
+#include "engine/canvas/Image.hpp"
+#include "engine/canvas/Label.hpp"
+#include "engine/canvas/RectTransform.hpp"
+#include "engine/render/Sprite.hpp"
+#include "engine/render/Sprites.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "ui/buttons/UiButton.hpp"
+#include "ui/buttons/UiImageButton.hpp"
+#include "ui/buttons/UiInGameButton.hpp"
+#include "ui/buttons/UiSwitch.hpp"
+#include "ui/elements/UiAssets.hpp"
+#include "ui/elements/UiElement.hpp"
+#include "ui/elements/UiImage.hpp"
+#include "ui/elements/UiLabel.hpp"
+
+namespace {
+
+// Switch parts in canvas units: a 150 x 84 track with a 68 knob, the proportions of a phone's own.
+constexpr glm::vec2 kSwitchSize{150.0f, 84.0f};
+constexpr float kKnob = 68.0f;
+
+UiImage& AddImage(engine::GameObject& object, const std::string& sprite, bool raycast = true) {
+    auto& image = object.AddComponent<engine::Image>();
+    image.sprite(UiAssets::Sprite(sprite));
+    image.raycastTarget(raycast);
+    auto& uiImage = object.AddComponent<UiImage>();
+    uiImage.Image = &image;
+    return uiImage;
+}
+
+UiLabel& AddLabel(engine::GameObject& object, UiLabelStyle style, const std::string& key,
+                  const std::string& text) {
+    auto& label = object.AddComponent<engine::Label>();
+    label.text(text);
+    label.enableAutoSizing(true);
+    label.fontSizeMin(18.0f);
+    label.alignment(engine::TextAnchor::MiddleCenter);
+    label.raycastTarget(false);
+    object.AddComponent<UiElement>();
+    auto& uiLabel = object.AddComponent<UiLabel>();
+    uiLabel.Label = &label;
+    uiLabel.Style = style;
+    uiLabel.IsLocalizable = !key.empty();
+    uiLabel._localizeTextKey = key;
+    return uiLabel;
+}
+
+}  // namespace
+
+void ScreenWidgets::RegisterShapes() {
+    engine::Sprites& sprites = engine::Sprites::Default();
+    if (sprites.Find(kRing) == nullptr) {
+        sprites.Register(
+            engine::Sprite::FromShape(kRing, engine::SpriteShape::Ring, {128.0f, 128.0f}, 8.0f, {}));
+    }
+    if (sprites.Find(kDisc) == nullptr) {
+        sprites.Register(
+            engine::Sprite::FromShape(kDisc, engine::SpriteShape::Circle, {128.0f, 128.0f}, 0.0f, {}));
+    }
+}
+
+engine::RectTransform& ScreenWidgets::Place(engine::GameObject& object, glm::vec2 anchor, glm::vec2 position,
+                                            glm::vec2 size) {
+    auto& rect = engine::RectTransform::Ensure(object);
+    rect.anchorMin(anchor);
+    rect.anchorMax(anchor);
+    rect.anchoredPosition(position);
+    rect.sizeDelta(size);
+    return rect;
+}
+
+engine::RectTransform& ScreenWidgets::Stretch(engine::GameObject& object) {
+    auto& rect = engine::RectTransform::Ensure(object);
+    rect.anchorMin({0.0f, 0.0f});
+    rect.anchorMax({1.0f, 1.0f});
+    rect.offsetMin({0.0f, 0.0f});
+    rect.offsetMax({0.0f, 0.0f});
+    return rect;
+}
+
+engine::GameObject& ScreenWidgets::Element(engine::GameObject& parent, const std::string& name,
+                                           glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+    engine::GameObject& object = parent.CreateChild(name);
+    Place(object, anchor, position, size);
+    return object;
+}
+
+UiLabel& ScreenWidgets::Label(engine::GameObject& parent, const std::string& name, glm::vec2 anchor,
+                              glm::vec2 position, glm::vec2 size, UiLabelStyle style, const std::string& key,
+                              const std::string& text) {
+    return AddLabel(Element(parent, name, anchor, position, size), style, key, text);
+}
+
+UiButton& ScreenWidgets::TextButton(engine::GameObject& parent, const std::string& name, glm::vec2 anchor,
+                                    glm::vec2 position, glm::vec2 size, UiButtonStyle style,
+                                    const std::string& key) {
+    engine::GameObject& object = Element(parent, name, anchor, position, size);
+    UiImage& plate = AddImage(object, "RoundedRect");
+    object.AddComponent<UiElement>();
+    auto& button = object.AddComponent<UiButton>();
+    button.Image = &plate;
+    button.Style = style;
+    engine::GameObject& text = object.CreateChild("Label");
+    Stretch(text).offsetMin({40.0f, 0.0f});
+    engine::RectTransform::Ensure(text).offsetMax({-40.0f, 0.0f});
+    button.Label = &AddLabel(text, UiLabelStyle::ButtonText, key, {});
+    return button;
+}
+
+UiImageButton& ScreenWidgets::IconButton(engine::GameObject& parent, const std::string& name,
+                                         glm::vec2 anchor, glm::vec2 position, float diameter,
+                                         const std::string& glyph) {
+    engine::GameObject& object = Element(parent, name, anchor, position, {diameter, diameter});
+    UiImage& hitArea = AddImage(object, "Solid");
+    object.AddComponent<UiElement>();
+    auto& button = object.AddComponent<UiImageButton>();
+    button.HitArea = &hitArea;
+    engine::GameObject& ring = object.CreateChild("Ring");
+    Stretch(ring);
+    button.Image = &AddImage(ring, kRing, false);
+    engine::GameObject& icon = object.CreateChild("Icon");
+    Stretch(icon);
+    AddLabel(icon, UiLabelStyle::Title, {}, glyph);
+    return button;
+}
+
+UiImageButton& ScreenWidgets::DiscButton(engine::GameObject& parent, const std::string& name,
+                                         glm::vec2 anchor, glm::vec2 position, float diameter,
+                                         UiImageButtonStyle style, const std::string& glyph) {
+    engine::GameObject& object = Element(parent, name, anchor, position, {diameter, diameter});
+    UiImage& disc = AddImage(object, kDisc);
+    object.AddComponent<UiElement>();
+    auto& button = object.AddComponent<UiImageButton>();
+    button.Image = &disc;
+    button.Style = style;
+    engine::GameObject& icon = object.CreateChild("Icon");
+    Place(icon, {0.5f, 0.5f}, {diameter * 0.04f, 0.0f}, {diameter * 0.6f, diameter * 0.6f});
+    // White on the accent disc reads in both themes; the glyph keeps its authored look.
+    auto& label = icon.AddComponent<engine::Label>();
+    label.text(glyph);
+    label.font("DejaVuSans-Bold");
+    label.fontSize(diameter * 0.42f);
+    label.alignment(engine::TextAnchor::MiddleCenter);
+    label.color(engine::Color(1.0f, 1.0f, 1.0f, 1.0f));
+    label.raycastTarget(false);
+    return button;
+}
+
+UiSwitch& ScreenWidgets::Switch(engine::GameObject& parent, const std::string& name, glm::vec2 anchor,
+                                glm::vec2 position) {
+    engine::GameObject& object = Element(parent, name, anchor, position, kSwitchSize);
+    UiImage& outer = AddImage(object, "SwitchOuter", false);
+    object.AddComponent<UiElement>();
+    auto& toggle = object.AddComponent<UiSwitch>();
+    toggle.Outer = &outer;
+    engine::GameObject& inner = object.CreateChild("Inner");
+    Stretch(inner).offsetMin({6.0f, 6.0f});
+    engine::RectTransform::Ensure(inner).offsetMax({-6.0f, -6.0f});
+    toggle.Inner = &AddImage(inner, "SwitchInner", false);
+    engine::GameObject& knob = object.CreateChild("Knob");
+    Place(knob, {0.0f, 0.0f}, {0.0f, 0.0f}, {kKnob, kKnob});
+    toggle.Knob = &AddImage(knob, "SwitchKnob", false);
+    const float inset = (kSwitchSize.y - kKnob) / 2.0f + kKnob / 2.0f;
+    toggle.ToggleOnPosition = {kSwitchSize.x - inset, kSwitchSize.y / 2.0f};
+    toggle.ToggleOffPosition = {inset, kSwitchSize.y / 2.0f};
+    return toggle;
+}
+
+UiInGameButton& ScreenWidgets::InGameButton(engine::GameObject& parent, const std::string& name,
+                                            glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
+                                            const std::string& glyph, const std::string& key) {
+    engine::GameObject& object = Element(parent, name, anchor, position, size);
+    UiImage& hitArea = AddImage(object, "Solid");
+    object.AddComponent<UiElement>();
+    auto& group = object.AddComponent<engine::CanvasGroup>();
+    auto& button = object.AddComponent<UiInGameButton>();
+    button.HitArea = &hitArea;
+    button.FadeGroup = &group;
+    const float plate = size.x;
+    engine::GameObject& frame = object.CreateChild("Frame");
+    Place(frame, {0.5f, 1.0f}, {0.0f, -plate / 2.0f}, {plate, plate});
+    button.Frame = &AddImage(frame, "RoundedRect", false);
+    engine::GameObject& icon = frame.CreateChild("Icon");
+    Stretch(icon);
+    AddLabel(icon, UiLabelStyle::Title, {}, glyph);
+    engine::GameObject& text = object.CreateChild("Label");
+    Place(text, {0.5f, 0.0f}, {0.0f, 28.0f}, {size.x + 40.0f, 56.0f});
+    button.Label = &AddLabel(text, UiLabelStyle::Copy, key, {});
+    return button;
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+
+#include <glm/vec2.hpp>
+
+#include "model/theme/UiButtonStyle.hpp"
+#include "model/theme/UiImageButtonStyle.hpp"
+#include "model/theme/UiLabelStyle.hpp"
+
+namespace engine {
+class GameObject;
+class RectTransform;
+}  // namespace engine
+class UiButton;
+class UiImageButton;
+class UiInGameButton;
+class UiLabel;
+class UiSwitch;
+
+// How the screens' templates put their widgets together: each call makes one child element under the
+// parent, anchored at one point of it (0..1 in both axes) with its centre offset by `position` canvas
+// units. Glyphs of the DejaVu fonts stand in for icon sprites.
+class ScreenWidgets {
+public:
+    ScreenWidgets() = delete;
+
+    // The shapes the screens name, registered once next to the themes' own.
+    static void RegisterShapes();
+
+    static engine::RectTransform& Place(engine::GameObject& object, glm::vec2 anchor, glm::vec2 position,
+                                        glm::vec2 size);
+    static engine::RectTransform& Stretch(engine::GameObject& object);
+    static engine::GameObject& Element(engine::GameObject& parent, const std::string& name, glm::vec2 anchor,
+                                       glm::vec2 position, glm::vec2 size);
+
+    // A themed label showing the text of `key` (or the fixed `text` when the key is empty).
+    static UiLabel& Label(engine::GameObject& parent, const std::string& name, glm::vec2 anchor,
+                          glm::vec2 position, glm::vec2 size, UiLabelStyle style, const std::string& key,
+                          const std::string& text = {});
+    // A themed text button on a rounded plate.
+    static UiButton& TextButton(engine::GameObject& parent, const std::string& name, glm::vec2 anchor,
+                                glm::vec2 position, glm::vec2 size, UiButtonStyle style,
+                                const std::string& key);
+    // A round icon button: a ring in the style's colours around a glyph in the title ink.
+    static UiImageButton& IconButton(engine::GameObject& parent, const std::string& name, glm::vec2 anchor,
+                                     glm::vec2 position, float diameter, const std::string& glyph);
+    // The big filled disc with a white glyph.
+    static UiImageButton& DiscButton(engine::GameObject& parent, const std::string& name, glm::vec2 anchor,
+                                     glm::vec2 position, float diameter, UiImageButtonStyle style,
+                                     const std::string& glyph);
+    // A switch whose parts take no pointer: the row around it takes the click.
+    static UiSwitch& Switch(engine::GameObject& parent, const std::string& name, glm::vec2 anchor,
+                            glm::vec2 position);
+    // The bottom-bar button: a framed icon glyph over its label.
+    static UiInGameButton& InGameButton(engine::GameObject& parent, const std::string& name, glm::vec2 anchor,
+                                        glm::vec2 position, glm::vec2 size, const std::string& glyph,
+                                        const std::string& key);
+
+    static constexpr const char* kRing = "IconRing";
+    static constexpr const char* kDisc = "Disc";
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace engine {
+class World;
+}
+
+// Registers the main menu ("MainMenu") and the settings screen ("SettingsScreen") as templates of the
+// world, so that view requests of those names build them.
+class MenuTemplates {
+public:
+    MenuTemplates() = delete;
+
+    static void Register(engine::World& world);
+};
