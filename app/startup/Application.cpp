@@ -30,10 +30,12 @@
 #include "gameplay/camera/BackgroundView.hpp"
 #include "gameplay/camera/MainCameraView.hpp"
 #include "gameplay/level/LevelTemplates.hpp"
+#include "model/app/Localization.hpp"
 #include "model/contexts/Contexts.hpp"
 #include "model/theme/IThemeConfig.hpp"
 #include "screens/hud/HudTemplates.hpp"
 #include "screens/menu/MenuTemplates.hpp"
+#include "screens/popups/PopupBuilders.hpp"
 #include "services/ads/AdService.hpp"
 #include "services/analytics/InitFirebaseSystem.hpp"
 #include "services/audio/AudioMix.hpp"
@@ -48,6 +50,7 @@
 #include "shell/assets/TextAsset.hpp"
 #include "shell/views/EntityView.hpp"
 #include "ui/elements/UiAssets.hpp"
+#include "ui/elements/UiLabel.hpp"
 
 namespace {
 
@@ -161,6 +164,10 @@ void Application::Boot() {
     Assets::RegisterLoader<const engine::AudioClip>(
         [this](const std::string& name) { return _sounds->Load(name); });
     UiAssets::RegisterThemeShapes();
+    // Localizable labels read their key from the current texts.
+    UiLabel::UseTextSource([](Localization& texts, const std::string& key) -> std::optional<std::string> {
+        return texts.Item(key);
+    });
     // The analytics stand-ins keep their journals beside the preferences; in memory only without a folder.
     engine::AnalyticsSdks::Use(std::make_unique<engine::AnalyticsSdks>(
         _options.dataDir.empty() ? std::filesystem::path() : _options.dataDir / "analytics",
@@ -172,6 +179,7 @@ void Application::Boot() {
     LevelTemplates::RegisterMarbleModels(*_world, _configs.ViewConfig->MarbleSkins());
     MenuTemplates::Register(*_world);
     HudTemplates::Register(*_world);
+    PopupBuilders::RegisterAll(*_world, PopupLayout::Load(_options.assetsDir / "views" / "Popups.json"));
     RegisterScenes();
     _world->scenes().LoadScene(kAppSceneIndex, engine::LoadSceneMode::Single);
 }

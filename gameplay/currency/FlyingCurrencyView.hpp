@@ -20,7 +20,8 @@ class GameObject;
 class FlyingCurrencyView : public engine::Behaviour, public IAnyStartFlyingParticlesListener {
 public:
     // Authored: the template of one flying coin.
-    std::string CoinTemplate = "FlyingCoin";
+    static constexpr const char* DefaultCoinTemplate = "FlyingCoin";
+    std::string CoinTemplate = DefaultCoinTemplate;
 
     void OnAnyStartFlyingParticles(GameEntity* entity, const glm::vec2& screenPosition,
                                    int32_t amount) override;

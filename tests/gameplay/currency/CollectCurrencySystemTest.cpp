@@ -28,10 +28,7 @@ protected:
         contexts().game().SetCurrency(100);
         RandomService::App = std::make_unique<RandomService>(3);
     }
-    ~CollectCurrencySystemTest() override {
-        RandomService::App.reset();
-        Contexts::sharedInstance(std::make_unique<Contexts>());
-    }
+    ~CollectCurrencySystemTest() override { RandomService::App.reset(); }
     static Contexts& contexts() { return Contexts::sharedInstance(); }
     GameContext& game() { return contexts().game(); }
 
