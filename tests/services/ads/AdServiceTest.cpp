@@ -5,11 +5,13 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "model/contexts/Contexts.hpp"
 #include "model/game/GameMatcher.hpp"
+#include "model/game/IView.hpp"
 #include "services/time/TimeService.hpp"
 #include "tests/services/ads/FakeAdProvider.hpp"
 #include "tests/services/time/FakeTimeProvider.hpp"
@@ -188,17 +190,32 @@ TEST(AdServiceTest, ARequestBeforeThePacingClockStartsCompletesAtOnce) {
     EXPECT_FALSE(f.contexts.app().isAsyncLoading());
 }
 
+// Stands in for the game canvas, which a popup request only names as the parent.
+class CanvasStub : public IView {
+public:
+    const std::string& name() const override { return _name; }
+    void name(const std::string& value) override { _name = value; }
+    engine::GameObject& sceneObject() const override { throw std::logic_error("no scene in this test"); }
+    void Link(Contexts&, GameEntity*) override {}
+
+private:
+    std::string _name = "GameCanvas";
+};
+
 TEST(AdServiceTest, NoRewardedVideoOpensTheNoAdsPopupWithoutOverlay) {
     AdServiceFixture f(false);
+    CanvasStub canvas;
+    f.contexts.game().CreateEntity()->isGameCanvas(true);
+    f.contexts.game().gameCanvasEntity()->AddView(&canvas);
     f.ads->rewardedReady = false;
     f.Initialize();
     bool failed = false;
     f.service->ShowRewardedVideo("Hint", nullptr, [&] { failed = true; });
     EXPECT_TRUE(failed);
     EXPECT_FALSE(f.contexts.app().isAsyncLoading());
-    auto& requests = f.contexts.game().GetGroup(GameMatcher::Asset()).GetEntities();
+    auto requests = f.contexts.game().GetGroup(GameMatcher::Asset()).GetEntities();
     ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests.front()->asset().Value, "NoAdsPopup");
+    EXPECT_EQ(requests[0]->asset().Value, "NoAdsPopup");
 }
 
 }  // namespace
