@@ -54,10 +54,15 @@ void BonusCurrencyView::BeginOffer(GameEntity* popupEntity) {
     _currency = CurrencyService::CurrencyFromLevelComplete();
     _multiplier = CurrencyService::LevelCompleteMultiplier(level);
     if (BonusCurrency != nullptr) {
-        BonusCurrency->Text("+" + std::to_string(_currency));
+        // Appended rather than concatenated: GCC 12 misreads "+" + string as an overlapping copy.
+        std::string text = "+";
+        text += std::to_string(_currency);
+        BonusCurrency->Text(std::move(text));
     }
     if (MultiplierLabel != nullptr) {
-        MultiplierLabel->Text("Get x" + std::to_string(_multiplier));
+        std::string text = "Get x";
+        text += std::to_string(_multiplier);
+        MultiplierLabel->Text(std::move(text));
         StopPulse();
         if (_multiplier == 10) {
             engine::Transform& label = MultiplierLabel->gameObject().transform();

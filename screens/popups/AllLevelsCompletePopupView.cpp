@@ -2,7 +2,6 @@
 
 #include "model/contexts/Contexts.hpp"
 #include "model/theme/IThemeConfig.hpp"
-#include "services/ads/AdService.hpp"
 #include "ui/buttons/UiButton.hpp"
 
 void AllLevelsCompletePopupView::Link(Contexts& contexts, GameEntity* entity) {
@@ -30,12 +29,7 @@ void AllLevelsCompletePopupView::RemoveListeners() {
 }
 
 void AllLevelsCompletePopupView::OnContinue() {
-    if (!AdService::Instance) {
-        StartFirstLevel();
-        return;
-    }
-    RemoveListeners();
-    AdService::Instance->ShowInterstitial("continue", WhileShowing([this] { StartFirstLevel(); }));
+    ContinueAfterAd("continue", std::nullopt, [this] { StartFirstLevel(); });
 }
 
 void AllLevelsCompletePopupView::StartFirstLevel() {

@@ -10,13 +10,16 @@
 #include "engine/tween/TransformTweens.hpp"
 #include "engine/tween/TweenManager.hpp"
 #include "model/app/AppLocalizationExtension.hpp"
+#include "model/config/IGameConfig.hpp"
 #include "model/config/IViewConfig.hpp"
 #include "model/contexts/Contexts.hpp"
 #include "screens/popups/PopupRules.hpp"
+#include "services/ads/AdService.hpp"
 #include "services/random/ListExtensions.hpp"
 #include "services/random/RandomService.hpp"
 #include "shell/assets/Assets.hpp"
 #include "shell/assets/AudioContextExtensions.hpp"
+#include "shell/views/ViewGameContextExtension.hpp"
 #include "ui/elements/UiAssets.hpp"
 #include "ui/elements/UiImage.hpp"
 #include "ui/elements/UiLabel.hpp"
@@ -152,4 +155,26 @@ std::function<void()> EmojiPopupView::WhileShowing(std::function<void()> action)
             action();
         }
     };
+}
+
+void EmojiPopupView::ContinueAfterAd(const std::string& placement, std::optional<bool> rateUsPooled,
+                                     std::function<void()> proceed) {
+    Contexts& contexts = Contexts::sharedInstance();
+    GameContext& game = contexts.game();
+    const int level = game.hasCurrentLevel() ? game.currentLevel().Value : 0;
+    const IGameConfig& config = contexts.config().game();
+    if (rateUsPooled &&
+        PopupRules::IsRatePopupDue(level, config.RatePopupLevelStart(), config.RatePopupLevelInterval(),
+                                   contexts.app().isAppRated())) {
+        ViewGameContextExtension::CreateGamePopup(game, "RateUsPopup", *rateUsPooled);
+        proceed();
+        return;
+    }
+    if (!AdService::Instance) {
+        proceed();
+        return;
+    }
+    // One continue per showing: a second press while the ad runs would start two levels.
+    RemoveListeners();
+    AdService::Instance->ShowInterstitial(placement, WhileShowing(std::move(proceed)));
 }

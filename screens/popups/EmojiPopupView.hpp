@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,10 @@ protected:
     void PlaySound();
     void StopEmoji();
     void Close();
+    // Continues after an interstitial of the placement, or at once when the rate prompt is due, which
+    // is then asked for (pooled or not); without rateUsPooled the prompt is never asked here.
+    void ContinueAfterAd(const std::string& placement, std::optional<bool> rateUsPooled,
+                         std::function<void()> proceed);
     // The action, run only while this showing of the popup is still open: an ad that ends after the
     // popup was closed (or reused for another level) does nothing.
     std::function<void()> WhileShowing(std::function<void()> action);

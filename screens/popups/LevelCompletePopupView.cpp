@@ -1,12 +1,8 @@
 #include "screens/popups/LevelCompletePopupView.hpp"
 
 #include "gameplay/currency/BonusCurrencyView.hpp"
-#include "model/config/IGameConfig.hpp"
 #include "model/contexts/Contexts.hpp"
 #include "model/theme/IThemeConfig.hpp"
-#include "screens/popups/PopupRules.hpp"
-#include "services/ads/AdService.hpp"
-#include "shell/views/ViewGameContextExtension.hpp"
 #include "ui/buttons/UiButton.hpp"
 
 void LevelCompletePopupView::Link(Contexts& contexts, GameEntity* entity) {
@@ -42,22 +38,7 @@ void LevelCompletePopupView::RemoveListeners() {
 }
 
 void LevelCompletePopupView::OnContinue() {
-    Contexts& contexts = Contexts::sharedInstance();
-    GameContext& game = contexts.game();
-    const int level = game.hasCurrentLevel() ? game.currentLevel().Value : 0;
-    const IGameConfig& config = contexts.config().game();
-    if (PopupRules::IsRatePopupDue(level, config.RatePopupLevelStart(), config.RatePopupLevelInterval(),
-                                   contexts.app().isAppRated())) {
-        ViewGameContextExtension::CreateGamePopup(game, "RateUsPopup", false);
-        StartNextLevel();
-        return;
-    }
-    if (!AdService::Instance) {
-        StartNextLevel();
-        return;
-    }
-    RemoveListeners();
-    AdService::Instance->ShowInterstitial("continue", WhileShowing([this] { StartNextLevel(); }));
+    ContinueAfterAd("continue", false, [this] { StartNextLevel(); });
 }
 
 void LevelCompletePopupView::StartNextLevel() {

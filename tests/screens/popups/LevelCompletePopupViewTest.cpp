@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/currency/BonusCurrencyView.hpp"
+#include "gameplay/currency/CurrencyUiView.hpp"
+#include "gameplay/currency/FlyingCurrencyView.hpp"
+#include "model/config/IViewConfig.hpp"
 #include "model/game/GameMatcher.hpp"
 #include "screens/popups/AllLevelsCompletePopupView.hpp"
 #include "screens/popups/LevelFailPopupView.hpp"
 #include "screens/popups/NoAdsAvailablePopupView.hpp"
+#include "screens/popups/RateUsPopupView.hpp"
 #include "tests/screens/popups/PopupWorld.hpp"
 #include "ui/elements/UiLabel.hpp"
 
@@ -102,6 +106,32 @@ TEST_F(LevelCompletePopupViewTest, ClaimedVideoPaysTheMultipliedOfferInsteadAndA
     EXPECT_EQ(world.coins(), 3 * offer + second);
 }
 
+TEST_F(LevelCompletePopupViewTest, ClaimedCoinsFlyToTheCounterWhichCountsUpAndAPurchaseShowsAtOnce) {
+    auto* flying = view->gameObject().GetComponentInChildren<FlyingCurrencyView>();
+    auto* counter = view->gameObject().GetComponentInChildren<CurrencyUiView>();
+    ASSERT_NE(flying, nullptr);
+    ASSERT_NE(counter, nullptr);
+    PopupWorld::Click(bonus().BonusButton);
+    world.ui.Run(1.0);
+    world.ads->pendingReward(true);
+    const int total = 3 * bonus().currency();
+    world.ui.Tick();
+    // The burst is capped whatever the amount.
+    EXPECT_EQ(flying->flyingCount(), world.ui.contexts().config().view().FlyingMoneyParticles());
+    world.ui.Run(0.5);
+    ASSERT_TRUE(counter->currentValue());
+    EXPECT_GT(*counter->currentValue(), 0);
+    EXPECT_LT(*counter->currentValue(), total);
+    world.ui.Run(2.0);
+    EXPECT_EQ(counter->currentValue(), total);
+    EXPECT_EQ(flying->flyingCount(), 0);
+
+    world.game().ReplaceCurrency(total - 20);
+    EXPECT_EQ(counter->currentValue(), total);
+    world.ui.Tick();
+    EXPECT_EQ(counter->currentValue(), total - 20);
+}
+
 TEST_F(LevelCompletePopupViewTest, RewardArrivingAfterThePopupLeftIsIgnored) {
     const int offer = bonus().currency();
     PopupWorld::Click(bonus().BonusButton);
@@ -144,6 +174,51 @@ TEST(LevelEndPopupsTest, ContinueAfterTheLastLevelStartsTheFirstAndAfterAFailure
     PopupWorld::Click(world.View<LevelFailPopupView>(fail)->ContinueButton);
     world.ui.Run(1.0);
     EXPECT_EQ(world.game().startLevel().Value, 7);
+}
+
+}  // namespace
+
+namespace {
+
+int Requests(PopupWorld& world, const std::string& asset) {
+    int count = 0;
+    for (GameEntity* entity : world.game().GetGroup(GameMatcher::Asset()).GetEntities()) {
+        count += entity->asset().Value == asset && !entity->isDestroyed() ? 1 : 0;
+    }
+    return count;
+}
+
+TEST(LevelEndPopupsTest, DueRatePromptReplacesTheInterstitialAndDecliningEndsItForGood) {
+    PopupWorld world;
+    world.ads->interstitialReady = true;
+    world.game().ReplaceCurrentLevel(4);  // level 5, the first due with the shipped configuration
+    GameEntity* complete = world.Open(LevelCompletePopupView::AssetName);
+    PopupWorld::Click(world.View<LevelCompletePopupView>(complete)->ContinueButton);
+    world.ui.Run(1.0);
+    EXPECT_EQ(world.game().startLevel().Value, 5);
+    for (const std::string& call : world.ads->calls) {
+        EXPECT_EQ(call.find("ShowInterstitial"), std::string::npos) << call;
+    }
+    ASSERT_EQ(Requests(world, RateUsPopupView::AssetName), 1);
+
+    RateUsPopupView* rate = nullptr;
+    for (GameEntity* entity : world.game().GetGroup(GameMatcher::Asset()).GetEntities()) {
+        if (entity->asset().Value == RateUsPopupView::AssetName) {
+            rate = world.View<RateUsPopupView>(entity);
+        }
+    }
+    ASSERT_NE(rate, nullptr);
+    PopupWorld::Click(rate->DeclineButton);
+    world.ui.Run(1.0);
+    EXPECT_TRUE(world.ui.contexts().app().isAppRated());
+    EXPECT_EQ(Requests(world, RateUsPopupView::AssetName), 0);
+
+    // Level 15 would be due again, but a declined prompt never comes back.
+    world.game().ReplaceCurrentLevel(14);
+    GameEntity* fail = world.Open(LevelFailPopupView::AssetName);
+    PopupWorld::Click(world.View<LevelFailPopupView>(fail)->ContinueButton);
+    world.ui.Run(1.0);
+    EXPECT_EQ(Requests(world, RateUsPopupView::AssetName), 0);
 }
 
 }  // namespace
