@@ -36,6 +36,7 @@
 #include "model/theme/IThemeConfig.hpp"
 #include "screens/hud/HudTemplates.hpp"
 #include "screens/menu/MenuTemplates.hpp"
+#include "screens/popups/PopupBuilders.hpp"
 #include "services/ads/AdService.hpp"
 #include "services/ads/TestAdOverlayView.hpp"
 #include "services/analytics/InitFirebaseSystem.hpp"
@@ -188,6 +189,7 @@ void Application::Boot() {
     HudTemplates::Register(*_world);
     AsyncLoadingTemplate::Register(
         *_world, AsyncLoadingLook::Load(_options.assetsDir / "views" / "AsyncLoading.json"));
+    PopupBuilders::RegisterAll(*_world, PopupLayout::Load(_options.assetsDir / "views" / "Popups.json"));
     RegisterScenes();
     _world->scenes().LoadScene(kAppSceneIndex, engine::LoadSceneMode::Single);
 }

@@ -70,9 +70,11 @@ public:
     static constexpr int kAppSceneIndex = 0;
     static constexpr int kGameSceneIndex = 1;
 
-private:
-    // Forgets the process-wide state of a run: the one place that knows all of it.
+    // Forgets the process-wide state of a run: the one place that knows all of it. Tests that build
+    // the pieces of a run themselves start and end with it.
     static void ResetProcessState();
+
+private:
     void RegisterScenes();
 
     ApplicationOptions _options;

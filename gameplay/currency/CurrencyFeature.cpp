@@ -1,7 +1,9 @@
 #include "gameplay/currency/CurrencyFeature.hpp"
 
+#include "gameplay/currency/CollectCurrencySystem.hpp"
 #include "gameplay/currency/CurrencyUserDataSystem.hpp"
 
 CurrencyFeature::CurrencyFeature(Contexts& contexts) {
     Emplace<CurrencyUserDataSystem>(contexts);
+    Emplace<CollectCurrencySystem>(contexts);
 }

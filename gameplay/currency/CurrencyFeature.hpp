@@ -4,7 +4,7 @@
 
 class Contexts;
 
-// Coins: the balance and its persistence.
+// Coins: the balance, its persistence and the crediting of collect requests.
 class CurrencyFeature : public Feature {
 public:
     explicit CurrencyFeature(Contexts& contexts);

@@ -1,0 +1,150 @@
+#include "gameplay/currency/BonusCurrencyView.hpp"
+
+#include <string>
+
+#include "engine/canvas/RectTransform.hpp"
+#include "engine/log/Logger.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/tween/ColorTweens.hpp"
+#include "engine/tween/TransformTweens.hpp"
+#include "engine/tween/TweenManager.hpp"
+#include "gameplay/currency/CurrencyService.hpp"
+#include "gameplay/currency/GameContextCurrencyExtensions.hpp"
+#include "model/contexts/Contexts.hpp"
+#include "services/ads/AdService.hpp"
+#include "ui/buttons/UiButton.hpp"
+#include "ui/elements/UiLabel.hpp"
+
+namespace {
+
+engine::Logger& Log() {
+    return engine::Logger::Get("BonusCurrencyView");
+}
+
+}  // namespace
+
+void BonusCurrencyView::Awake() {
+    if (BonusButton != nullptr) {
+        BonusButton->AddClickListener(this, [this](UiButton&) { GetBonusRewardedCurrency(); });
+    }
+}
+
+void BonusCurrencyView::OnDestroy() {
+    *_alive = false;
+    StopPulse();
+}
+
+void BonusCurrencyView::BeginOffer(GameEntity* popupEntity) {
+    if (_offerOpen) {
+        EndOffer();
+    }
+    _popupEntity = engine::EntityRef<GameEntity>(popupEntity);
+    _offerOpen = true;
+    _claimed = false;
+    ++_showing;
+    if (MoneyViewFadeGroup != nullptr) {
+        MoneyViewFadeGroup->alpha(0.0f);
+    }
+    if (BonusButton != nullptr) {
+        BonusButton->gameObject().SetActive(true);
+        BonusButton->IsInteractable = true;
+    }
+    GameContext& game = Contexts::sharedInstance().game();
+    const int level = game.hasCurrentLevel() ? game.currentLevel().Value : 0;
+    _currency = CurrencyService::CurrencyFromLevelComplete();
+    _multiplier = CurrencyService::LevelCompleteMultiplier(level);
+    if (BonusCurrency != nullptr) {
+        // Appended rather than concatenated: GCC 12 misreads "+" + string as an overlapping copy.
+        std::string text = "+";
+        text += std::to_string(_currency);
+        BonusCurrency->Text(std::move(text));
+    }
+    if (MultiplierLabel != nullptr) {
+        std::string text = "Get x";
+        text += std::to_string(_multiplier);
+        MultiplierLabel->Text(std::move(text));
+        StopPulse();
+        if (_multiplier == 10) {
+            engine::Transform& label = MultiplierLabel->gameObject().transform();
+            _multiplierTween = engine::TweenManager::Default().Sequence();
+            _multiplierTween.Append(engine::TweenScale(label, 1.1f, 0.5f))
+                .Append(engine::TweenScale(label, 1.0f, 0.5f));
+            _multiplierTween.SetLoops(-1, engine::LoopType::Restart);
+            _multiplierTween.SetLink(MultiplierLabel->gameObject());
+        }
+    }
+    if (BonusCurrencyWithRewarded != nullptr) {
+        BonusCurrencyWithRewarded->Text(std::to_string(_multiplier * _currency));
+    }
+}
+
+void BonusCurrencyView::EndOffer() {
+    if (!_offerOpen) {
+        return;
+    }
+    _offerOpen = false;
+    ++_showing;
+    if (!_claimed) {
+        GameContextCurrencyExtensions::CollectCurrency(Contexts::sharedInstance().game(), _currency);
+    }
+    StopPulse();
+    if (BonusButton != nullptr) {
+        BonusButton->IsInteractable = true;
+    }
+}
+
+void BonusCurrencyView::GetBonusRewardedCurrency() {
+    if (!_offerOpen || _claimed || BonusButton == nullptr) {
+        return;
+    }
+    if (!AdService::Instance) {
+        Log().Warn("no ad service; the multiplied payout is not offered");
+        return;
+    }
+    BonusButton->IsInteractable = false;
+    const int showing = _showing;
+    std::weak_ptr<bool> alive = _alive;
+    // A result that arrives after this showing ended, or after the view went, is ignored: the popup
+    // has already paid its base payout, and a second payout would be coins from nothing.
+    const auto current = [this, alive, showing] {
+        auto token = alive.lock();
+        return token && *token && _offerOpen && _showing == showing;
+    };
+    AdService::Instance->ShowRewardedVideo(
+        Placement,
+        [this, current](bool success) {
+            if (!current()) {
+                return;
+            }
+            if (success) {
+                Claim();
+            }
+            BonusButton->IsInteractable = true;
+        },
+        [this, current] {
+            if (current()) {
+                BonusButton->IsInteractable = true;
+            }
+        });
+}
+
+void BonusCurrencyView::Claim() {
+    if (MoneyViewFadeGroup != nullptr) {
+        engine::CanvasGroup* group = MoneyViewFadeGroup;
+        engine::TweenManager::Default()
+            .To<float>([group] { return group->alpha(); }, [group](float a) { group->alpha(a); }, 1.0f, 0.3f)
+            .SetLink(group->gameObject());
+    }
+    const glm::vec2 from = glm::vec2(BonusButton->gameObject().transform().position());
+    GameContextCurrencyExtensions::CollectCurrencyAt(Contexts::sharedInstance().game(), from,
+                                                     _multiplier * _currency);
+    BonusButton->gameObject().SetActive(false);
+    _claimed = true;
+}
+
+void BonusCurrencyView::StopPulse() {
+    _multiplierTween.Kill();
+    if (MultiplierLabel != nullptr && *_alive) {
+        MultiplierLabel->gameObject().transform().localScale(glm::vec3(1.0f));
+    }
+}

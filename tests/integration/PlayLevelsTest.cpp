@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/canvas/PointerEventData.hpp"
+#include "engine/prefs/Preferences.hpp"
+#include "engine/sdk/ads/AdNetwork.hpp"
+#include "gameplay/currency/BonusCurrencyView.hpp"
+#include "gameplay/levelfile/LevelFileReader.hpp"
+#include "model/config/IGameConfig.hpp"
+#include "model/game/GameMatcher.hpp"
+#include "screens/popups/LevelCompletePopupView.hpp"
+#include "screens/popups/RateUsPopupView.hpp"
+#include "tests/integration/AppHarness.hpp"
+#include "ui/buttons/UiButton.hpp"
+
+namespace {
+
+float SwipeAngle(HintDirection direction) {
+    switch (direction) {
+        case HintDirection::Up:
+            return 90.0f;
+        case HintDirection::Left:
+            return 180.0f;
+        case HintDirection::Down:
+            return 270.0f;
+        default:
+            return 0.0f;
+    }
+}
+
+void Click(UiButton* button) {
+    engine::PointerEventData data;
+    button->OnPointerClick(data);
+}
+
+// The shown, interactive view of a popup asset, or nullptr.
+template <class T>
+T* ShownPopup(Contexts& contexts, const std::string& asset) {
+    for (GameEntity* entity : contexts.game().GetGroup(GameMatcher::Asset()).GetEntities()) {
+        if (entity->asset().Value == asset && !entity->isDestroyed() && entity->hasView() &&
+            entity->isTopModal()) {
+            return dynamic_cast<T*>(entity->view().Value);
+        }
+    }
+    return nullptr;
+}
+
+class PlayLevelsTest : public ::testing::Test {
+protected:
+    GameContext& game() { return harness.contexts().game(); }
+    bool Resting() {
+        return game().GetGroup(GameMatcher::Moving()).count() == 0 &&
+               game().GetGroup(GameMatcher::BlockLeveCompleteDetection()).count() == 0;
+    }
+    bool LevelReady(int level) {
+        GameEntity* player = game().controlledByPlayerEntity();
+        return game().hasCurrentLevel() && game().currentLevel().Value == level &&
+               !game().isLevelComplete() && player != nullptr && player->hasView() && Resting();
+    }
+    void Solve(const std::string& name) {
+        auto file =
+            LevelFileReader::Read(std::filesystem::path(ROLLWAY_ASSETS_DIR) / "levels" / (name + ".json"));
+        ASSERT_TRUE(file) << name;
+        for (HintDirection direction : file.value().hintDirections) {
+            harness.contexts().input().ReplaceInput(SwipeAngle(direction));
+            harness.Step();
+            ASSERT_NE(harness.StepUntil([&] { return Resting() || game().isLevelComplete(); }, 1800), -1)
+                << name;
+        }
+        ASSERT_NE(harness.StepUntil([&] { return game().isLevelComplete(); }, 60), -1)
+            << name << " is not won";
+        EXPECT_FALSE(game().isLevelFailed()) << name;
+    }
+
+    // Closes a test ad as a player would once its countdown allows.
+    static void CloseShownAd() {
+        engine::sdk::AdNetwork& network = engine::sdk::AdNetwork::Current();
+        if (network.showing() && network.canClose()) {
+            network.Close();
+        }
+    }
+
+    AppHarness harness;
+};
+
+// The first ten levels played with their stored solutions, through the level-complete popup (and the
+// rate prompt, answered "later") as a player would: progress reaches level 10 and each popup pays its
+// base offer exactly once.
+TEST_F(PlayLevelsTest, TenStoredSolutionsReachLevelTenAndPayEveryOfferOnce) {
+    harness.Boot();
+    ASSERT_NE(harness.StepUntil([&] { return harness.contexts().app().isGameInitialized(); }), -1);
+    harness.contexts().gameState().isStartRound(true);
+    const std::vector<std::string>& levels = harness.app().configs().GameConfig->Levels();
+    ASSERT_GE(levels.size(), 11u);
+    const int start = game().hasCurrency() ? game().currency().Value : 0;
+    int paid = 0;
+    for (int level = 0; level < 10; ++level) {
+        ASSERT_NE(harness.StepUntil([&] { return LevelReady(level); }, 900), -1) << "level index " << level;
+        Solve(levels[static_cast<std::size_t>(level)]);
+        LevelCompletePopupView* popup = nullptr;
+        ASSERT_NE(harness.StepUntil([&] {
+            popup = ShownPopup<LevelCompletePopupView>(harness.contexts(), LevelCompletePopupView::AssetName);
+            return popup != nullptr;
+        }),
+                  -1);
+        // At rest, so that the continue button listens.
+        harness.Step(60);
+        const int offer = popup->BonusCurrency->currency();
+        EXPECT_GE(offer, 25);
+        EXPECT_LE(offer, 50);
+        paid += offer;
+        Click(popup->ContinueButton);
+        if (level + 1 == harness.app().configs().GameConfig->RatePopupLevelStart()) {
+            RateUsPopupView* rate = nullptr;
+            ASSERT_NE(harness.StepUntil([&] {
+                rate = ShownPopup<RateUsPopupView>(harness.contexts(), RateUsPopupView::AssetName);
+                return rate != nullptr;
+            }),
+                      -1);
+            harness.Step(60);
+            Click(rate->LaterButton);
+        }
+        // The continue may show an interstitial first; the next level starts when it has closed.
+        ASSERT_NE(harness.StepUntil(
+                      [&] {
+                          CloseShownAd();
+                          const bool next =
+                              (game().hasStartLevel() && game().startLevel().Value == level + 1) ||
+                              (game().hasCurrentLevel() && game().currentLevel().Value == level + 1);
+                          return next && !popup->gameObject().activeSelf();
+                      },
+                      3600),
+                  -1)
+            << "level index " << level;
+        // The offer is credited once the popup has left, in the frame after.
+        harness.Step(2);
+        EXPECT_EQ(game().currency().Value, start + paid) << "level index " << level;
+    }
+    ASSERT_NE(harness.StepUntil([&] { return LevelReady(10); }, 900), -1);
+
+    EXPECT_EQ(engine::Preferences::Current().GetInt("HighestLevel", -1), 10);
+    EXPECT_EQ(game().currency().Value, start + paid);
+    EXPECT_EQ(engine::Preferences::Current().GetInt("Game.Currency", -1), start + paid);
+}
+
+}  // namespace
