@@ -67,6 +67,10 @@ LevelRunner::LevelRunner(std::filesystem::path assetsDir) : _assetsDir(std::move
 
 LevelRunner::~LevelRunner() = default;
 
+engine::World* LevelRunner::world() const {
+    return _app != nullptr && _booted.value_or(false) ? &_app->world() : nullptr;
+}
+
 void LevelRunner::Step() {
     _clock->Advance(_step);
     _app->Tick();

@@ -15,6 +15,7 @@ class RandomService;
 namespace engine {
 class ManualClock;
 class MemoryPreferenceStore;
+class World;
 }  // namespace engine
 
 // Plays levels on the real game, headless. The whole application boots once, with its configuration,
@@ -50,6 +51,8 @@ public:
     std::string StateKey() const;
     // Frames played since the level was built.
     int frames() const { return _frames; }
+    // The running game's world, for a picture of the board; none before the first Start.
+    engine::World* world() const;
 
 private:
     // The start-up once: the game up to its first level, and the state every replay starts from.

@@ -3,6 +3,8 @@
 //                           and says how many seconds of play that took
 //   solve [--write] FILE... prints the shortest solution of each level; --write stores it in the file
 //   stats PATH...           one line of difficulty measures per level
+//   render FILE --out PNG   the level as a player first sees it, on a 540 x 960 screen; with several
+//   render PATH... --out DIR  levels, one PNG per level named after it in DIR
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -16,6 +18,7 @@
 #include "gameplay/levelfile/HintDirectionNames.hpp"
 #include "gameplay/levelfile/LevelFileReader.hpp"
 #include "gameplay/levelfile/LevelFileWriter.hpp"
+#include "tools/levels/LevelPicture.hpp"
 #include "tools/levels/LevelRunner.hpp"
 #include "tools/levels/LevelSolver.hpp"
 #include "tools/levels/LevelStats.hpp"
@@ -25,7 +28,9 @@ namespace {
 const char* const kUsage =
     "Usage: rollway-levels verify PATH...\n"
     "       rollway-levels solve [--write] FILE...\n"
-    "       rollway-levels stats PATH...\n";
+    "       rollway-levels stats PATH...\n"
+    "       rollway-levels render FILE --out PNG\n"
+    "       rollway-levels render PATH... --out DIR\n";
 
 std::string Moves(const std::vector<HintDirection>& moves) {
     std::string text;
@@ -176,11 +181,60 @@ int Solve(const std::filesystem::path& assets, std::vector<std::string> args) {
     return failed == 0 && passed > 0 ? 0 : 1;
 }
 
+int Render(const std::filesystem::path& assets, std::vector<std::string> args) {
+    std::filesystem::path out;
+    for (std::size_t i = 0; i + 1 < args.size(); ++i) {
+        if (args[i] == "--out") {
+            out = args[i + 1];
+            args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
+                       args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+            break;
+        }
+    }
+    const std::vector<std::filesystem::path> files = LevelFiles(args);
+    if (out.empty() || files.empty()) {
+        std::cerr << kUsage;
+        return 2;
+    }
+    const bool onePicture = out.extension() == ".png";
+    if (onePicture && files.size() != 1) {
+        std::cerr << "rollway-levels: one PNG holds one level; give a folder after --out for several\n";
+        return 2;
+    }
+    if (!onePicture) {
+        std::error_code error;
+        std::filesystem::create_directories(out, error);
+        if (error) {
+            std::cerr << "rollway-levels: cannot make the folder " << out << ": " << error.message() << "\n";
+            return 1;
+        }
+    }
+    LevelRunner runner(assets);
+    int passed = 0, failed = 0;
+    for (const auto& file : files) {
+        auto level = LevelFileReader::Read(file);
+        const std::filesystem::path picture = onePicture ? out : out / (file.stem().string() + ".png");
+        std::string error;
+        if (!level) {
+            error = level.error();
+        } else if (LevelPicture::Render(runner, level.value(), picture, error)) {
+            ++passed;
+            std::cout << "PASS " << file.stem().string() << ": " << picture.string() << "\n";
+            continue;
+        }
+        ++failed;
+        ReportFailure({error});
+    }
+    std::cout << passed << " passed, " << failed << " failed\n";
+    return failed == 0 && passed > 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.size() < 2 || (args[0] != "verify" && args[0] != "solve" && args[0] != "stats")) {
+    if (args.size() < 2 ||
+        (args[0] != "verify" && args[0] != "solve" && args[0] != "stats" && args[0] != "render")) {
         std::cerr << kUsage;
         return 2;
     }
@@ -195,6 +249,9 @@ int main(int argc, char** argv) {
     }
     if (command == "stats") {
         return LevelStats::Print(*assets, LevelFiles(args), std::cout);
+    }
+    if (command == "render") {
+        return Render(*assets, args);
     }
     return command == "verify" ? Verify(*assets, args) : Solve(*assets, args);
 }
