@@ -12,7 +12,9 @@ EnableHintSystem::EnableHintSystem(Contexts& contexts)
 
 bool EnableHintSystem::Filter(GameEntity* entity) {
     const GameContext& game = _contexts.game();
-    return entity->hasHintDirections() && game.hasCurrentLevel() &&
+    // A level torn down in this frame, before its first pass here, must not start its hint after the
+    // clean-up: the next attempt would inherit it.
+    return entity->hasHintDirections() && !game.isCleanupLevel() && game.hasCurrentLevel() &&
            SavegameService::HasHint(game.currentLevel().Value);
 }
 
@@ -26,6 +28,8 @@ void EnableHintSystem::Execute(std::vector<GameEntity*>&) {
                   " has no stored solution; no hint is shown");
         return;
     }
+    engine::Logger::Get("EnableHintSystem")
+        .Debug("Hint on for level " + std::to_string(game.currentLevel().Value));
     game.isShowHint(true);
     game.ReplaceHint(directions.front());
 }

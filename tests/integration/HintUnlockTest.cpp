@@ -6,7 +6,9 @@
 
 #include "engine/canvas/PointerEventData.hpp"
 #include "engine/prefs/Preferences.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/scene/World.hpp"
 #include "gameplay/levelfile/LevelFileReader.hpp"
 #include "gameplay/tutorial/TutorialView.hpp"
 #include "model/config/IGameConfig.hpp"

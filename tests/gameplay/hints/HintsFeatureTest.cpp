@@ -226,6 +226,20 @@ TEST(HintsFeatureTest, AnUnlockStoresTheHintRestartsTheLevelAndEndsItsRequest) {
     EXPECT_EQ(hints.game().GetGroup(GameMatcher::ActivateHint()).count(), 0);
 }
 
+TEST(HintsFeatureTest, ALevelTornDownBeforeItsHintStartedLeavesNoHintToTheNextAttempt) {
+    Board board;
+    engine::Preferences::Use(std::make_unique<engine::MemoryPreferenceStore>());
+    board.config.maxTutorialLevel = 3;
+    HintsFeature hints(*board.contexts);
+    board.contexts->game().ReplaceCurrentLevel(0);
+    board.Load(Square());
+    // A restart asked in the frame after the level was linked: its clean-up ran earlier in the same pass.
+    board.contexts->game().isCleanupLevel(true);
+    hints.Execute();
+    EXPECT_FALSE(board.contexts->game().isShowHint());
+    EXPECT_FALSE(board.contexts->game().hasHint());
+}
+
 TEST(HintsFeatureTest, ALevelWithoutASolutionShowsNoHint) {
     Board board;
     engine::Preferences::Use(std::make_unique<engine::MemoryPreferenceStore>());
