@@ -12,25 +12,13 @@
 #include "gameplay/levelfile/LevelFileReader.hpp"
 #include "gameplay/tutorial/TutorialView.hpp"
 #include "model/config/IGameConfig.hpp"
+#include "model/contexts/DirectionExtensions.hpp"
 #include "model/game/GameMatcher.hpp"
 #include "screens/hud/HintView.hpp"
 #include "tests/integration/AppHarness.hpp"
 #include "ui/buttons/UiInGameButton.hpp"
 
 namespace {
-
-float SwipeAngle(HintDirection direction) {
-    switch (direction) {
-        case HintDirection::Up:
-            return 90.0f;
-        case HintDirection::Left:
-            return 180.0f;
-        case HintDirection::Down:
-            return 270.0f;
-        default:
-            return 0.0f;
-    }
-}
 
 class HintUnlockTest : public ::testing::Test {
 protected:
@@ -49,7 +37,7 @@ protected:
         return file ? file.value().hintDirections : std::vector<HintDirection>{};
     }
     void Swipe(HintDirection direction) {
-        harness.contexts().input().ReplaceInput(SwipeAngle(direction));
+        harness.contexts().input().ReplaceInput(DirectionExtensions::SwipeAngle(direction));
         harness.Step();
         ASSERT_NE(
             harness.StepUntil([&] { return game().GetGroup(GameMatcher::Moving()).count() == 0; }, 1800), -1);

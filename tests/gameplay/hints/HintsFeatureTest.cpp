@@ -9,6 +9,7 @@
 
 #include "engine/prefs/MemoryPreferenceStore.hpp"
 #include "engine/prefs/Preferences.hpp"
+#include "model/contexts/DirectionExtensions.hpp"
 #include "model/game/GameMatcher.hpp"
 #include "tests/gameplay/BoardFixture.hpp"
 
@@ -29,19 +30,6 @@ LevelFile Square() {
     builder.Connect(p0, p1).Connect(p1, p2).Connect(p2, p3).Connect(p3, p0).Connect(p2, p4);
     builder.Player(p0).Goal(p4).Hints({HintDirection::Right, HintDirection::Up, HintDirection::Right});
     return builder.Build();
-}
-
-float Angle(HintDirection direction) {
-    switch (direction) {
-        case HintDirection::Up:
-            return 90.0f;
-        case HintDirection::Left:
-            return 180.0f;
-        case HintDirection::Down:
-            return 270.0f;
-        default:
-            return 0.0f;
-    }
 }
 
 // Runs the hint systems after the board's own, as the game's next frame would before its events.
@@ -79,7 +67,7 @@ public:
                game().GetGroup(GameMatcher::Undoing()).count() == 0;
     }
     void Swipe(HintDirection direction) {
-        board.Swipe(Angle(direction));
+        board.Swipe(DirectionExtensions::SwipeAngle(direction));
         board.Step();
         EXPECT_TRUE(board.StepUntil([&] { return Resting(); }));
     }

@@ -6,34 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "model/gamestate/GameStateEventSystems.hpp"
-#include "screens/hud/HudTemplates.hpp"
-#include "shell/views/AddViewFromResourcesSystem.hpp"
-#include "shell/views/ViewGameContextExtension.hpp"
-#include "tests/ui/UiTestWorld.hpp"
-#include "ui/buttons/UiInGameButton.hpp"
-#include "ui/elements/UiElement.hpp"
+#include "tests/screens/hud/BarButtonTestWorld.hpp"
 
 namespace {
 
-// The bottom bar on the test canvas; without an ad service a tap is answered at once, as a video that
-// could not be shown.
 class HintViewTest : public ::testing::Test {
 protected:
-    HintViewTest() {
-        HudTemplates::Register(ui.world);
-        ui.systems->Emplace<AddViewFromResourcesSystem>(ui.contexts());
-        ui.systems->Emplace<GameStateEventSystems>(ui.contexts());
-        ui.Start();
-        GameEntity* entity =
-            ViewGameContextExtension::CreateCanvasView(ui.contexts().game(), "BottomUi", ui.canvasView, true);
-        ui.Tick();
-        hint = entity->view().Value->sceneObject().GetComponentInChildren<HintView>(true);
-    }
-    bool Enabled() { return hint->_button->IsInteractable && hint->_button->uiElement()->IsEnabled(); }
+    bool Enabled() const { return bar.Enabled(); }
 
-    uitest::UiTestWorld ui;
-    HintView* hint = nullptr;
+    BarButtonTestWorld<HintView> bar;
+    uitest::UiTestWorld& ui = bar.ui;
+    HintView*& hint = bar.button;
 };
 
 struct Event {
