@@ -13,7 +13,10 @@ namespace {
 using engine::ShapePainter;
 using Shape = ShapePainter::Shape;
 
-constexpr int kPixels = 256;
+// The hand is drawn on a 256 square and sampled at half that: it shows at well under 128 pixels.
+constexpr float kDesign = 256.0f;
+constexpr int kPixels = 128;
+constexpr float kToDesign = kDesign / kPixels;
 // The fingertip's touching point; everything scales about it when pressed.
 const glm::vec2 kTip(104.0f, 22.0f);
 
@@ -41,6 +44,11 @@ Shape CuffShape() {
     return ShapePainter::RoundedBox({150.0f, 236.0f}, {50.0f, 16.0f}, 8.0f);
 }
 
+// A shape of the design square sampled on the painter's pixels.
+Shape OnPixels(Shape shape) {
+    return [=](glm::vec2 p) { return shape(p * kToDesign) / kToDesign; };
+}
+
 // The shape as it looks pressed: smaller about the fingertip.
 Shape Pressed(Shape shape, float scale) {
     return [=](glm::vec2 p) { return shape(kTip + (p - kTip) / scale) * scale; };
@@ -51,9 +59,11 @@ Shape Pressed(Shape shape, float scale) {
 std::shared_ptr<const engine::Sprite> TutorialHandSprites::Paint(const TutorialHandLook& look, bool pressed) {
     ShapePainter painter(kPixels);
     const float scale = pressed ? 0.9f : 1.0f;
-    const auto place = [&](Shape shape) { return pressed ? Pressed(std::move(shape), scale) : shape; };
+    const auto place = [&](Shape shape) {
+        return OnPixels(pressed ? Pressed(std::move(shape), scale) : shape);
+    };
     if (pressed) {
-        painter.Paint(ShapePainter::Arc(kTip, 20.0f, -3.15f, 3.15f, 5.0f), Rgba(look.PressRing));
+        painter.Paint(OnPixels(ShapePainter::Arc(kTip, 20.0f, -3.15f, 3.15f, 5.0f)), Rgba(look.PressRing));
     }
     const Shape hand = place(HandShape());
     const Shape thumb = place(ThumbShape());
@@ -61,15 +71,15 @@ std::shared_ptr<const engine::Sprite> TutorialHandSprites::Paint(const TutorialH
     const ShapePainter::Rgba outline = Rgba(look.Outline);
     // A soft drop shadow, then the outline grown around every part, so the hand reads on light and dark
     // boards.
-    painter.Paint([=](glm::vec2 p) { return hand(p - glm::vec2(6.0f, 8.0f)) - 6.0f; },
+    painter.Paint([=](glm::vec2 p) { return hand(p - glm::vec2(3.0f, 4.0f)) - 3.0f; },
                   ShapePainter::Rgba{0.0f, 0.0f, 0.0f, 0.18f});
-    painter.Paint(ShapePainter::Grow(ShapePainter::Union(ShapePainter::Union(hand, thumb), cuff), 7.0f),
+    painter.Paint(ShapePainter::Grow(ShapePainter::Union(ShapePainter::Union(hand, thumb), cuff), 3.5f),
                   outline);
     const ShapePainter::Rgba skin = Rgba(look.Skin);
     const ShapePainter::Rgba shade = Rgba(look.SkinShade);
     // Lit from the fingertip, shaded towards the wrist.
     const auto shaded = [=](glm::vec2 p) {
-        const float t = std::clamp((p.y - 30.0f) / 200.0f, 0.0f, 1.0f);
+        const float t = std::clamp((p.y * kToDesign - 30.0f) / 200.0f, 0.0f, 1.0f);
         return ShapePainter::Rgba{skin.r + (shade.r - skin.r) * t, skin.g + (shade.g - skin.g) * t,
                                   skin.b + (shade.b - skin.b) * t, 1.0f};
     };
@@ -87,7 +97,7 @@ std::shared_ptr<const engine::Sprite> TutorialHandSprites::Paint(const TutorialH
 
     engine::Sprite::Settings settings;
     settings.pixelsPerUnit = static_cast<float>(kPixels) / look.Size;
-    settings.pivot = {kTip.x / kPixels, 1.0f - kTip.y / kPixels};
+    settings.pivot = {kTip.x / kDesign, 1.0f - kTip.y / kDesign};
     return engine::Sprite::FromBitmap(pressed ? FingerDownName : FingerUpName, painter.ToBitmap(),
                                       "painted tutorial hand", settings);
 }
