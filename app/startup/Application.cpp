@@ -32,6 +32,8 @@
 #include "gameplay/camera/BoardLook.hpp"
 #include "gameplay/camera/MainCameraView.hpp"
 #include "gameplay/level/LevelTemplates.hpp"
+#include "gameplay/tutorial/TutorialHandLook.hpp"
+#include "gameplay/tutorial/TutorialView.hpp"
 #include "model/contexts/Contexts.hpp"
 #include "model/theme/IThemeConfig.hpp"
 #include "screens/hud/HudTemplates.hpp"
@@ -184,6 +186,7 @@ void Application::Boot() {
     LevelTemplates::RegisterAll(*_world, *_configs.GameConfig, _options.assetsDir / "levels",
                                 [this](const std::string& name) { return _sounds->Load(name); });
     BoardLook::Load(_options.assetsDir / "config" / "BoardLook.json");
+    TutorialHandLook::Load(_options.assetsDir / "config" / "TutorialHand.json");
     LevelTemplates::RegisterMarbleModels(*_world, _configs.ViewConfig->MarbleSkins());
     MenuTemplates::Register(*_world);
     HudTemplates::Register(*_world);
@@ -288,6 +291,8 @@ void Application::RegisterScenes() {
         MakeScreenCanvas(canvasObject, _configs.GameConfig->ReferenceResolution(), 0);
         auto& canvas = canvasObject.AddComponent<EntityView>();
         BackgroundView::Create(root);
+        // At the origin of the root, so that its local space is the board's world space.
+        TutorialView::Create(root, TutorialHandLook::Current());
         // Kept outside the hidden root, like the controller, so that it hears the first marble.
         auto& rolling = scene.CreateRoot("RollingAudio").AddComponent<RollingAudioSource>();
         rolling.Source = _rollingAudioSource.get();

@@ -3,11 +3,13 @@
 #include "gameplay/currency/CurrencyFeature.hpp"
 #include "gameplay/flow/LevelFeature.hpp"
 #include "gameplay/flow/StartRoundSystem.hpp"
+#include "gameplay/hints/HintsFeature.hpp"
 #include "gameplay/input/InputSystem.hpp"
 #include "gameplay/input/SetPlayerAngleSystem.hpp"
 #include "gameplay/marbles/GoalView.hpp"
 #include "gameplay/marbles/LevelPointWalkerView.hpp"
 #include "gameplay/skins/SkinFeature.hpp"
+#include "gameplay/tutorial/TutorialFeature.hpp"
 #include "gameplay/undo/SceneUndoSnapshot.hpp"
 #include "gameplay/undo/UndoSystems.hpp"
 #include "model/contexts/Contexts.hpp"
@@ -23,8 +25,10 @@ GameSystems::GameSystems(Contexts& contexts) {
     Emplace<SetPlayerAngleSystem>(contexts);
     Emplace<CurrencyFeature>(contexts);
     Emplace<SkinFeature>(contexts);
+    Emplace<HintsFeature>(contexts);
     Emplace<InputEventSystems>(contexts);
     Emplace<InputCleanupSystems>(contexts);
+    Emplace<TutorialFeature>(contexts);
     Emplace<GameStateEventSystems>(contexts);
     Emplace<GameStateCleanupSystems>(contexts);
 }

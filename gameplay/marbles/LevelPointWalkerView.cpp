@@ -546,6 +546,7 @@ void LevelPointWalkerView::Undo(const glm::vec3& position, bool isActive, bool r
     SetPosition(position);
     Stop(true);
     const glm::vec3 landing = transform().position();
+    _undoLanding = landing;
     SetPosition(start);
 
     const int undoing = contexts()->game().GetGroup(GameMatcher::Undoing()).count();
@@ -564,6 +565,13 @@ void LevelPointWalkerView::Undo(const glm::vec3& position, bool isActive, bool r
             undone->isUndoing(false);
         }
     });
+}
+
+std::optional<glm::vec3> LevelPointWalkerView::UndoLanding() const {
+    if (!_undoTween.IsActive()) {
+        return std::nullopt;
+    }
+    return _undoLanding;
 }
 
 void LevelPointWalkerView::KillTweens() {

@@ -83,6 +83,8 @@ public:
     // Undo.
     std::unique_ptr<IUndoState> CreateUndoState();
     void Undo(const glm::vec3& position, bool isActive, bool reachedGoal);
+    // While the undo flight runs: the position where the marble comes to rest when it lands.
+    std::optional<glm::vec3> UndoLanding() const;
 
     // State, for the rest of the board and for tests.
     LevelPoint* currentStartPoint() const { return _currentStartPoint; }
@@ -147,4 +149,5 @@ private:
     engine::TweenHandle _wiggleTween;
     glm::vec3 _initialShadowPosition{0.0f};
     engine::SequenceHandle _undoTween;
+    glm::vec3 _undoLanding{0.0f};
 };

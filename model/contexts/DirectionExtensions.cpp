@@ -21,3 +21,16 @@ glm::ivec2 DirectionExtensions::GetDirection(HintDirection hintDirection) {
         "was " +
         std::to_string(static_cast<std::int32_t>(hintDirection)) + ".");
 }
+
+float DirectionExtensions::SwipeAngle(HintDirection hintDirection) {
+    switch (hintDirection) {
+        case HintDirection::Up:
+            return 90.0f;
+        case HintDirection::Left:
+            return 180.0f;
+        case HintDirection::Down:
+            return 270.0f;
+        default:
+            return 0.0f;
+    }
+}

@@ -1,25 +1,26 @@
 #pragma once
 
 #include "model/game/GameListeners.hpp"
-#include "screens/hud/BottomUiButton.hpp"
+#include "screens/hud/RewardedBottomUiButton.hpp"
 
 class GameEntity;
 
-// The hint button. A hint costs a rewarded video; what the hint then shows belongs to the hint
-// feature, which hears of it through the tracking of the hint.
-class HintView : public BottomUiButton, public IAnyCurrentLevelListener, public IAnyLevelFailedListener {
+// The hint button: a rewarded video unlocks the current level's hint, which the hint systems then run
+// from a fresh start of the level. Usable while no hint runs in the attempt.
+class HintView : public RewardedBottomUiButton,
+                 public IAnyShowHintListener,
+                 public IAnyShowHintRemovedListener {
 public:
-    void Setup(Contexts& contexts) override;
-    void OnAnyCurrentLevel(GameEntity* entity, int32_t value) override;
-    void OnAnyLevelFailed(GameEntity* entity) override;
-
     static constexpr const char* kPlacement = "Hint";
 
+    HintView() : RewardedBottomUiButton(kPlacement) {}
+
+    void Setup(Contexts& contexts) override;
+    void OnAnyShowHint(GameEntity* entity) override;
+    void OnAnyShowHintRemoved(GameEntity* entity) override;
+    // What a tap does.
+    void HintLevel() { ShowRewardedVideo(); }
+
 protected:
-    void OnDestroy() override;
-
-private:
-    void OnClick();
-
-    GameEntity* _gameListener = nullptr;
+    void OnRewarded(Contexts& contexts) override;
 };

@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/render/Bitmap.hpp"
+#include "engine/render/ShapePainter.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/render/Sprites.hpp"
 
@@ -16,137 +17,22 @@ namespace {
 constexpr int kSize = 256;
 constexpr float kPi = 3.14159265f;
 
-// Shapes are signed distances in pixels (negative inside), on a y-down plane of kSize pixels.
-using Shape = std::function<float(glm::vec2)>;
-
-struct Rgba {
-    float r, g, b, a;
-};
-
+using Canvas = engine::ShapePainter;
+using Rgba = engine::ShapePainter::Rgba;
+using Shape = engine::ShapePainter::Shape;
+using engine::ShapePainter;
 Rgba Hex(unsigned rgb, float alpha = 1.0f) {
-    return {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, alpha};
+    return ShapePainter::Hex(rgb, alpha);
 }
-
-class Canvas {
-public:
-    Canvas() : _pixels(kSize * kSize, Rgba{0, 0, 0, 0}) {}
-
-    // Paints colour(p) wherever the shape covers, with one pixel of smoothing at its edge.
-    void Paint(const Shape& shape, const std::function<Rgba(glm::vec2)>& colour) {
-        for (int y = 0; y < kSize; ++y) {
-            for (int x = 0; x < kSize; ++x) {
-                const glm::vec2 p(x + 0.5f, y + 0.5f);
-                const float coverage = std::clamp(0.5f - shape(p), 0.0f, 1.0f);
-                if (coverage <= 0.0f) {
-                    continue;
-                }
-                Rgba source = colour(p);
-                source.a *= coverage;
-                Rgba& target = _pixels[static_cast<std::size_t>(y * kSize + x)];
-                const float outA = source.a + target.a * (1.0f - source.a);
-                if (outA > 0.0f) {
-                    const auto mix = [&](float s, float t) {
-                        return (s * source.a + t * target.a * (1.0f - source.a)) / outA;
-                    };
-                    target = {mix(source.r, target.r), mix(source.g, target.g), mix(source.b, target.b),
-                              outA};
-                }
-            }
-        }
-    }
-    void Paint(const Shape& shape, Rgba colour) {
-        Paint(shape, [colour](glm::vec2) { return colour; });
-    }
-
-    std::shared_ptr<engine::Bitmap> ToBitmap() const {
-        auto bitmap = std::make_shared<engine::Bitmap>(kSize, kSize);
-        const auto byte = [](float v) {
-            return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-        };
-        for (int y = 0; y < kSize; ++y) {
-            for (int x = 0; x < kSize; ++x) {
-                const Rgba& c = _pixels[static_cast<std::size_t>(y * kSize + x)];
-                bitmap->SetPixel(x, y, engine::Color32(byte(c.r), byte(c.g), byte(c.b), byte(c.a)));
-            }
-        }
-        return bitmap;
-    }
-
-private:
-    std::vector<Rgba> _pixels;
-};
-
-Shape Circle(glm::vec2 centre, float radius) {
-    return [=](glm::vec2 p) { return glm::distance(p, centre) - radius; };
-}
-
-Shape Ellipse(glm::vec2 centre, glm::vec2 radii) {
-    return [=](glm::vec2 p) {
-        const float k = glm::length((p - centre) / radii);
-        return (k - 1.0f) * std::min(radii.x, radii.y);
-    };
-}
-
-// A band of the given half width along a circle, between two angles (radians, y down, 0 along +x).
-Shape Arc(glm::vec2 centre, float radius, float from, float to, float halfWidth) {
-    const glm::vec2 a = centre + radius * glm::vec2(std::cos(from), std::sin(from));
-    const glm::vec2 b = centre + radius * glm::vec2(std::cos(to), std::sin(to));
-    return [=](glm::vec2 p) {
-        const glm::vec2 d = p - centre;
-        const float angle = std::atan2(d.y, d.x);
-        if (angle >= from && angle <= to) {
-            return std::abs(glm::length(d) - radius) - halfWidth;
-        }
-        return std::min(glm::distance(p, a), glm::distance(p, b)) - halfWidth;
-    };
-}
-
-Shape Segment(glm::vec2 a, glm::vec2 b, float halfWidth) {
-    return [=](glm::vec2 p) {
-        const glm::vec2 ab = b - a;
-        const float t = std::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f);
-        return glm::distance(p, a + t * ab) - halfWidth;
-    };
-}
-
-Shape RoundedBox(glm::vec2 centre, glm::vec2 half, float radius) {
-    return [=](glm::vec2 p) {
-        const glm::vec2 q = glm::abs(p - centre) - half + glm::vec2(radius);
-        return glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - radius;
-    };
-}
-
-Shape Star(glm::vec2 centre, float outer, float inner) {
-    return [=](glm::vec2 p) {
-        const glm::vec2 d = p - centre;
-        const float angle = std::atan2(d.y, d.x) + kPi / 2.0f;
-        const float sector = 2.0f * kPi / 5.0f;
-        const float local = std::fmod(std::fmod(angle, sector) + sector, sector) / sector;
-        const float radius = inner + (outer - inner) * std::abs(1.0f - 2.0f * local);
-        return (glm::length(d) - radius) * 0.8f;
-    };
-}
-
-// Inside is where all three edges agree with the inside of the triangle, whichever way it winds.
-Shape Triangle(glm::vec2 a, glm::vec2 b, glm::vec2 c) {
-    const auto edge = [](glm::vec2 p, glm::vec2 from, glm::vec2 to) {
-        const glm::vec2 n = glm::normalize(glm::vec2(to.y - from.y, from.x - to.x));
-        return glm::dot(p - from, n);
-    };
-    const glm::vec2 centre = (a + b + c) / 3.0f;
-    const float winding = edge(centre, a, b) < 0.0f ? 1.0f : -1.0f;
-    return [=](glm::vec2 p) {
-        return std::max({winding * edge(p, a, b), winding * edge(p, b, c), winding * edge(p, c, a)});
-    };
-}
-
-Shape Intersect(Shape a, Shape b) {
-    return [=](glm::vec2 p) { return std::max(a(p), b(p)); };
-}
-
-Shape Below(float y) {
-    return [=](glm::vec2 p) { return y - p.y; };
-}
+constexpr auto Circle = &ShapePainter::Circle;
+constexpr auto Ellipse = &ShapePainter::Ellipse;
+constexpr auto Arc = &ShapePainter::Arc;
+constexpr auto Segment = &ShapePainter::Segment;
+constexpr auto RoundedBox = &ShapePainter::RoundedBox;
+constexpr auto Star = &ShapePainter::Star;
+constexpr auto Triangle = &ShapePainter::Triangle;
+constexpr auto Intersect = &ShapePainter::Intersect;
+constexpr auto Below = &ShapePainter::Below;
 
 const glm::vec2 kCentre(128.0f, 132.0f);
 const Rgba kInk = Hex(0x5B3A12);
@@ -311,7 +197,7 @@ void EmojiSprites::RegisterAll() {
         if (sprites.Find(name) != nullptr) {
             continue;
         }
-        Canvas canvas;
+        Canvas canvas(kSize);
         paint(canvas);
         sprites.Register(engine::Sprite::FromBitmap(name, canvas.ToBitmap(), "painted emoji", {}));
     }

@@ -5,30 +5,12 @@
 #include <utility>
 
 #include "shell/json/ConfigJson.hpp"
+#include "shell/json/EaseNames.hpp"
 
 namespace {
 
 template <class E>
 using Name = std::pair<std::string_view, E>;
-
-constexpr std::array<Name<engine::Ease>, 31> kEases{{
-    {"Linear", engine::Ease::Linear},           {"InSine", engine::Ease::InSine},
-    {"OutSine", engine::Ease::OutSine},         {"InOutSine", engine::Ease::InOutSine},
-    {"InQuad", engine::Ease::InQuad},           {"OutQuad", engine::Ease::OutQuad},
-    {"InOutQuad", engine::Ease::InOutQuad},     {"InCubic", engine::Ease::InCubic},
-    {"OutCubic", engine::Ease::OutCubic},       {"InOutCubic", engine::Ease::InOutCubic},
-    {"InQuart", engine::Ease::InQuart},         {"OutQuart", engine::Ease::OutQuart},
-    {"InOutQuart", engine::Ease::InOutQuart},   {"InQuint", engine::Ease::InQuint},
-    {"OutQuint", engine::Ease::OutQuint},       {"InOutQuint", engine::Ease::InOutQuint},
-    {"InExpo", engine::Ease::InExpo},           {"OutExpo", engine::Ease::OutExpo},
-    {"InOutExpo", engine::Ease::InOutExpo},     {"InCirc", engine::Ease::InCirc},
-    {"OutCirc", engine::Ease::OutCirc},         {"InOutCirc", engine::Ease::InOutCirc},
-    {"InBack", engine::Ease::InBack},           {"OutBack", engine::Ease::OutBack},
-    {"InOutBack", engine::Ease::InOutBack},     {"InElastic", engine::Ease::InElastic},
-    {"OutElastic", engine::Ease::OutElastic},   {"InOutElastic", engine::Ease::InOutElastic},
-    {"InBounce", engine::Ease::InBounce},       {"OutBounce", engine::Ease::OutBounce},
-    {"InOutBounce", engine::Ease::InOutBounce},
-}};
 
 constexpr std::array<Name<UiLabelStyle>, 12> kLabelStyles{{
     {"Copy", UiLabelStyle::Copy},
@@ -176,9 +158,9 @@ std::unique_ptr<AssetThemeConfig> AssetThemeConfig::Load(const std::filesystem::
     t._popupColor = json.Color("PopupColor");
     t._popupAnimationBlur = json.Float("PopupAnimationBlur");
     t._popupAnimationDuration = json.NonNegativeFloat("PopupAnimationDuration");
-    t._popupAnimationEase = json.Enum<engine::Ease>("PopupAnimationEase", kEases);
+    t._popupAnimationEase = json.Enum<engine::Ease>("PopupAnimationEase", kEaseNames);
     t._screenAnimationDuration = json.NonNegativeFloat("ScreenAnimationDuration");
-    t._screenAnimationEase = json.Enum<engine::Ease>("ScreenAnimationEase", kEases);
+    t._screenAnimationEase = json.Enum<engine::Ease>("ScreenAnimationEase", kEaseNames);
     t._scrollbarSprite = json.AssetName("ScrollbarSprite");
     t._scrollbarColor = json.Color("ScrollbarColor");
     t._switchOuterSprite = json.AssetName("SwitchOuterSprite");

@@ -18,10 +18,13 @@
 #include "engine/render/Bitmap.hpp"
 #include "engine/render/Color32.hpp"
 #include "engine/render/RenderDevice.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/window/DesktopLoop.hpp"
 #include "gameplay/levelfile/LevelFileReader.hpp"
+#include "gameplay/tutorial/TutorialHandLook.hpp"
+#include "gameplay/tutorial/TutorialView.hpp"
 #include "model/contexts/Contexts.hpp"
 #include "model/game/GameMatcher.hpp"
 #include "screens/menu/MainMenuView.hpp"
@@ -231,6 +234,21 @@ TEST_F(PlayByMouseTest, FirstRunPlaysLevelOneByMouseToTheLevelCompletePopup) {
         const engine::Bitmap& shot = Screenshot("3-level");
         const engine::Color32 pixel = PixelAt(shot, disc);
         EXPECT_FALSE(Near(pixel, discColour)) << "the menu has left: " << Rgb(pixel);
+    }
+
+    // The first level's hint runs by itself: after its first second the hand presses on the marble.
+    TutorialView* hand = app->world().FindObjectOfType<TutorialView>(true);
+    ASSERT_NE(hand, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return hand->_hand->sprite() == hand->_fingerDown; }, 180));
+    for (int i = 0; i < 10; ++i) Step();
+    {
+        const engine::Bitmap& shot = Screenshot("3-hint");
+        const engine::Color32 skin = engine::Color32::From(TutorialHandLook::Current().Skin);
+        int skinPixels = 0;
+        for (const engine::Color32& pixel : shot.pixels()) {
+            skinPixels += Near(pixel, skin, 24) ? 1 : 0;
+        }
+        EXPECT_GT(skinPixels, 400) << "the hand is drawn over the board";
     }
 
     auto level = LevelFileReader::Read(std::filesystem::path(ROLLWAY_ASSETS_DIR) / "levels" / "Level1.json");

@@ -10,6 +10,7 @@
 #include "gameplay/currency/BonusCurrencyView.hpp"
 #include "gameplay/levelfile/LevelFileReader.hpp"
 #include "model/config/IGameConfig.hpp"
+#include "model/contexts/DirectionExtensions.hpp"
 #include "model/game/GameMatcher.hpp"
 #include "screens/popups/LevelCompletePopupView.hpp"
 #include "screens/popups/RateUsPopupView.hpp"
@@ -17,19 +18,6 @@
 #include "ui/buttons/UiButton.hpp"
 
 namespace {
-
-float SwipeAngle(HintDirection direction) {
-    switch (direction) {
-        case HintDirection::Up:
-            return 90.0f;
-        case HintDirection::Left:
-            return 180.0f;
-        case HintDirection::Down:
-            return 270.0f;
-        default:
-            return 0.0f;
-    }
-}
 
 void Click(UiButton* button) {
     engine::PointerEventData data;
@@ -65,7 +53,7 @@ protected:
             LevelFileReader::Read(std::filesystem::path(ROLLWAY_ASSETS_DIR) / "levels" / (name + ".json"));
         ASSERT_TRUE(file) << name;
         for (HintDirection direction : file.value().hintDirections) {
-            harness.contexts().input().ReplaceInput(SwipeAngle(direction));
+            harness.contexts().input().ReplaceInput(DirectionExtensions::SwipeAngle(direction));
             harness.Step();
             ASSERT_NE(harness.StepUntil([&] { return Resting() || game().isLevelComplete(); }, 1800), -1)
                 << name;

@@ -21,6 +21,7 @@
 #include "gameplay/levelfile/ValidateLevel.hpp"
 #include "model/config/IGameConfig.hpp"
 #include "model/contexts/Contexts.hpp"
+#include "model/contexts/DirectionExtensions.hpp"
 #include "model/game/GameMatcher.hpp"
 #include "model/game/IView.hpp"
 #include "services/random/RandomService.hpp"
@@ -36,19 +37,6 @@ constexpr double kMoveLimitSeconds = 30.0;
 
 engine::Logger& Log() {
     return engine::Logger::Get("LevelRunner");
-}
-
-float SwipeAngle(HintDirection direction) {
-    switch (direction) {
-        case HintDirection::Up:
-            return 90.0f;
-        case HintDirection::Left:
-            return 180.0f;
-        case HintDirection::Down:
-            return 270.0f;
-        default:
-            return 0.0f;
-    }
 }
 
 std::unique_ptr<RandomService> Copy(const std::unique_ptr<RandomService>& service) {
@@ -231,7 +219,7 @@ LevelRunner::Outcome LevelRunner::outcome() const {
 LevelRunner::MoveResult LevelRunner::Swipe(HintDirection direction) {
     Contexts& contexts = Contexts::sharedInstance();
     int fittedBefore = ValidInputs(true);
-    contexts.input().ReplaceInput(SwipeAngle(direction));
+    contexts.input().ReplaceInput(DirectionExtensions::SwipeAngle(direction));
     Step();
     MoveResult result;
     result.fitted = ValidInputs(true) > fittedBefore;
