@@ -60,8 +60,15 @@ void DebugOptions::RequestLevelBy(int offset) {
         return;
     }
     // The same request as the skip button's; the level flow brings an index past either end back
-    // into the level list.
-    game.CreateEntity()->AddStartLevel(game.currentLevel().Value + offset);
+    // into the level list. A request still waiting for the flow is updated rather than joined by a
+    // second one: two would break the single level request the flow reads.
+    const int level = game.currentLevel().Value + offset;
+    GameEntity* pending = game.startLevelEntity();
+    if (pending != nullptr && !pending->isDestroyed()) {
+        pending->ReplaceStartLevel(level);
+        return;
+    }
+    game.CreateEntity()->AddStartLevel(level);
 }
 
 void DebugOptions::PreviousLevel() {

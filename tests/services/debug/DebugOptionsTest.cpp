@@ -245,6 +245,27 @@ TEST_F(DebugActionEffectTest, LevelActionsBeforeAnyLevelRequestNothing) {
     }
 }
 
+TEST_F(DebugActionEffectTest, LevelActionsPressedBeforeTheFlowRunsLeaveOneRequest) {
+    GameContext& game = contexts().game();
+    game.ReplaceCurrentLevel(5);
+    Run("NextLevel");
+    Run("NextLevel");
+    EXPECT_EQ(StartLevelRequests(), std::vector<int>{6});
+    Run("PreviousLevel");
+    EXPECT_EQ(StartLevelRequests(), std::vector<int>{4}) << "the latest press decides";
+
+    // Once the flow has taken its request, the next press makes a new one beside the spent one.
+    game.startLevelEntity()->isDestroyed(true);
+    Run("NextLevel");
+    std::vector<int> live;
+    for (GameEntity* entity : game.GetGroup(GameMatcher::StartLevel()).GetEntities()) {
+        if (!entity->isDestroyed()) {
+            live.push_back(entity->startLevel().Value);
+        }
+    }
+    EXPECT_EQ(live, std::vector<int>{6});
+}
+
 TEST_F(DebugActionEffectTest, AdActionsWithoutAnAdServiceOnlySaySo) {
     AdService::Instance.reset();
     for (const char* action : {"ShowInterstitial", "ShowRewardedVideo"}) {
