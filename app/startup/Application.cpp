@@ -46,6 +46,9 @@
 #include "services/audio/RollingAudioSource.hpp"
 #include "services/consent/GdprViews.hpp"
 #include "services/consent/LocaleService.hpp"
+#if defined(ROLLWAY_DEBUG_PANEL)
+#include "services/debug/panel/DebugPanelView.hpp"
+#endif
 #include "services/haptics/TapticFeedbackService.hpp"
 #include "services/localization/LabelTexts.hpp"
 #include "services/random/RandomService.hpp"
@@ -266,6 +269,12 @@ void Application::RegisterScenes() {
         engine::GameObject& adCanvas = scene.CreateRoot("TestAdCanvas");
         MakeScreenCanvas(adCanvas, reference, 1000);
         TestAdOverlayView::Create(adCanvas);
+#if defined(ROLLWAY_DEBUG_PANEL)
+        // Over the game's screens and popups, under the test ads that its actions may show.
+        engine::GameObject& debugCanvas = scene.CreateRoot("DebugCanvas");
+        MakeScreenCanvas(debugCanvas, reference, 900);
+        DebugPanelView::Create(debugCanvas);
+#endif
 
         auto& controller = scene.CreateRoot("AppController").AddComponent<AppControllerBehaviour>();
         controller.SceneConfig = _configs.SceneConfig.get();

@@ -1,5 +1,6 @@
 #include "gameplay/flow/LevelFeature.hpp"
 
+#include "gameplay/currency/BonusLevelSystem.hpp"
 #include "gameplay/flow/CleanupLevelSystem.hpp"
 #include "gameplay/flow/CreateLevelSystem.hpp"
 #include "gameplay/flow/DetectLevelCompleteSystem.hpp"
@@ -10,6 +11,7 @@
 LevelFeature::LevelFeature(Contexts& contexts) : Feature("LevelFeature") {
     Emplace<StartLevelSystem>(contexts);
     Emplace<CleanupLevelSystem>(contexts);
+    Emplace<BonusLevelSystem>(contexts);
     Emplace<CreateLevelSystem>(contexts);
     Emplace<LevelFailedSystem>(contexts);
     Emplace<DetectLevelCompleteSystem>(contexts);

@@ -65,6 +65,13 @@ void LevelView::OnAnyCleanupLevel(GameEntity* /*entity*/) {
     }
 }
 
+std::optional<glm::vec3> LevelView::PlayerPosition() const {
+    if (Player == nullptr) {
+        return std::nullopt;
+    }
+    return Player->transform().position();
+}
+
 LevelPoint* LevelView::GetNearestLevelPoint(const glm::vec3& position) const {
     LevelPoint* nearest = nullptr;
     float nearestDistance = std::numeric_limits<float>::infinity();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -34,6 +35,7 @@ public:
 
     // The point nearest to position in 3D; the earlier one in LevelPoints on a tie; nullptr with no points.
     LevelPoint* GetNearestLevelPoint(const glm::vec3& position) const override;
+    std::optional<glm::vec3> PlayerPosition() const override;
     void SetCamera(const RectInt& bounds);
 
 protected:

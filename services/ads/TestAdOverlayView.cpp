@@ -88,7 +88,8 @@ TestAdOverlayView& TestAdOverlayView::Create(engine::GameObject& canvasObject,
     card.AddComponent<TestAdClickTarget>().OnClick = [&view] { view.network().Click(); };
     view.Card = &card;
 
-    Text(card, "Title", {0.0f, 230.0f}, 110.0f, true, kInk).text("Test ad");
+    view._title = &Text(card, "Title", {0.0f, 230.0f}, 110.0f, true, kInk);
+    view._title->text("Test ad");
     view._kind = &Text(card, "Kind", {0.0f, 90.0f}, 60.0f, false, kMuted);
     view._countdown = &Text(card, "Countdown", {0.0f, -120.0f}, 56.0f, false, kInk);
 
@@ -98,7 +99,13 @@ TestAdOverlayView& TestAdOverlayView::Create(engine::GameObject& canvasObject,
     closeImage.sprite(RoundedSprite(kButtonSprite, {96.0f, 96.0f}, 40.0f));
     closeImage.type(engine::SpriteDrawMode::Sliced);
     closeImage.color(kButton);
-    close.AddComponent<TestAdClickTarget>().OnClick = [&view] { view.network().Close(); };
+    close.AddComponent<TestAdClickTarget>().OnClick = [&view] {
+        if (view.network().showing()) {
+            view.network().Close();
+        } else {
+            view.network().HideMediationDebugger();
+        }
+    };
     engine::Label& closeLabel = Text(close, "Label", {0.0f, 0.0f}, 60.0f, true, kCard);
     engine::RectTransform::Ensure(closeLabel.gameObject()).sizeDelta({360.0f, 130.0f});
     closeLabel.text("Close");
@@ -116,6 +123,10 @@ bool TestAdOverlayView::shown() const {
     return _content != nullptr && _content->activeSelf();
 }
 
+const std::string& TestAdOverlayView::titleText() const {
+    return _title->text();
+}
+
 const std::string& TestAdOverlayView::countdownText() const {
     return _countdown->text();
 }
@@ -130,10 +141,20 @@ void TestAdOverlayView::Update() {
 
 void TestAdOverlayView::Refresh() {
     const auto& showing = network().showing();
-    _content->SetActive(showing.has_value());
+    // An ad takes the screen from the debugger; the debugger comes back once the ad is over.
+    const bool debugger = !showing && network().mediationDebuggerShown();
+    _content->SetActive(showing.has_value() || debugger);
+    if (debugger) {
+        _title->text("Mediation debugger");
+        _kind->text(network().isInitialized() ? "SDK initialized" : "SDK not initialized");
+        _countdown->text("");
+        CloseButton->SetActive(true);
+        return;
+    }
     if (!showing) {
         return;
     }
+    _title->text("Test ad");
     const bool rewarded = showing->kind == AdKind::Rewarded;
     _kind->text(rewarded ? "Rewarded video" : "Interstitial");
     // Whole seconds, rounded up: the count never shows 0 while time is still left.

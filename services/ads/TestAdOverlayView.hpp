@@ -18,7 +18,7 @@ class AdNetwork;
 // The simulated network's full-screen ad as the player sees it in the window: a plain card saying
 // "Test ad" with the kind, its countdown and, once the network lets it close, a close button. A click
 // on the card is the ad's click. It sits on a canvas of its own above every other, and only shows
-// while the network is showing an ad.
+// while the network is showing an ad or, between ads, its mediation debugger.
 class TestAdOverlayView : public engine::Behaviour {
 public:
     // Builds the overlay under canvasObject, which must carry a canvas with a raycaster. The network
@@ -27,6 +27,7 @@ public:
                                      engine::sdk::AdNetwork* network = nullptr);
 
     bool shown() const;
+    const std::string& titleText() const;
     const std::string& countdownText() const;
     bool closeShown() const;
 
@@ -42,6 +43,7 @@ private:
 
     engine::sdk::AdNetwork* _network = nullptr;
     engine::GameObject* _content = nullptr;
+    engine::Label* _title = nullptr;
     engine::Label* _kind = nullptr;
     engine::Label* _countdown = nullptr;
 };

@@ -4,72 +4,27 @@
 #include <string>
 #include <vector>
 
-#include "engine/canvas/PointerEventData.hpp"
 #include "engine/prefs/Preferences.hpp"
 #include "engine/sdk/ads/AdNetwork.hpp"
 #include "gameplay/currency/BonusCurrencyView.hpp"
-#include "gameplay/levelfile/LevelFileReader.hpp"
 #include "model/config/IGameConfig.hpp"
-#include "model/contexts/DirectionExtensions.hpp"
 #include "model/game/GameMatcher.hpp"
 #include "screens/popups/LevelCompletePopupView.hpp"
 #include "screens/popups/RateUsPopupView.hpp"
 #include "tests/integration/AppHarness.hpp"
-#include "ui/buttons/UiButton.hpp"
+#include "tests/integration/LevelPlay.hpp"
 
 namespace {
 
-void Click(UiButton* button) {
-    engine::PointerEventData data;
-    button->OnPointerClick(data);
-}
-
-// The shown, interactive view of a popup asset, or nullptr.
-template <class T>
-T* ShownPopup(Contexts& contexts, const std::string& asset) {
-    for (GameEntity* entity : contexts.game().GetGroup(GameMatcher::Asset()).GetEntities()) {
-        if (entity->asset().Value == asset && !entity->isDestroyed() && entity->hasView() &&
-            entity->isTopModal()) {
-            return dynamic_cast<T*>(entity->view().Value);
-        }
-    }
-    return nullptr;
-}
+using levelplay::Click;
+using levelplay::CloseShownAd;
+using levelplay::ShownPopup;
 
 class PlayLevelsTest : public ::testing::Test {
 protected:
     GameContext& game() { return harness.contexts().game(); }
-    bool Resting() {
-        return game().GetGroup(GameMatcher::Moving()).count() == 0 &&
-               game().GetGroup(GameMatcher::BlockLeveCompleteDetection()).count() == 0;
-    }
-    bool LevelReady(int level) {
-        GameEntity* player = game().controlledByPlayerEntity();
-        return game().hasCurrentLevel() && game().currentLevel().Value == level &&
-               !game().isLevelComplete() && player != nullptr && player->hasView() && Resting();
-    }
-    void Solve(const std::string& name) {
-        auto file =
-            LevelFileReader::Read(std::filesystem::path(ROLLWAY_ASSETS_DIR) / "levels" / (name + ".json"));
-        ASSERT_TRUE(file) << name;
-        for (HintDirection direction : file.value().hintDirections) {
-            harness.contexts().input().ReplaceInput(DirectionExtensions::SwipeAngle(direction));
-            harness.Step();
-            ASSERT_NE(harness.StepUntil([&] { return Resting() || game().isLevelComplete(); }, 1800), -1)
-                << name;
-        }
-        ASSERT_NE(harness.StepUntil([&] { return game().isLevelComplete(); }, 60), -1)
-            << name << " is not won";
-        EXPECT_FALSE(game().isLevelFailed()) << name;
-    }
-
-    // Closes a test ad as a player would once its countdown allows.
-    static void CloseShownAd() {
-        engine::sdk::AdNetwork& network = engine::sdk::AdNetwork::Current();
-        if (network.showing() && network.canClose()) {
-            network.Close();
-        }
-    }
+    bool LevelReady(int level) { return levelplay::LevelReady(harness.contexts(), level); }
+    void Solve(const std::string& name) { levelplay::Solve(harness, name); }
 
     AppHarness harness;
 };

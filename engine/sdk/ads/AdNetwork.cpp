@@ -1,8 +1,11 @@
 #include "engine/sdk/ads/AdNetwork.hpp"
 
 #include <algorithm>
+#include <string>
 #include <thread>
 #include <utility>
+
+#include "engine/log/Logger.hpp"
 
 namespace engine::sdk {
 
@@ -160,6 +163,15 @@ void AdNetwork::Close() {
     if (canClose()) {
         EndShow();
     }
+}
+
+void AdNetwork::ShowMediationDebugger() {
+    engine::Logger::Get("AdNetwork")
+        .Info(std::string("Mediation debugger shown; SDK ") +
+              (_initialized ? "initialized" : "not initialized") + ", interstitial " +
+              (_interstitial.loaded ? "loaded" : "not loaded") + ", rewarded video " +
+              (_rewarded.loaded ? "loaded" : "not loaded"));
+    _mediationDebuggerShown = true;
 }
 
 void AdNetwork::Click() {

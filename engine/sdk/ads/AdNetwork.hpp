@@ -123,6 +123,12 @@ public:
     };
     const Banner& banner() const { return _banner; }
 
+    // The SDK's own debugger screen. Here it says so in the log and is marked shown, for the window's
+    // overlay, until it is hidden.
+    void ShowMediationDebugger();
+    void HideMediationDebugger() { _mediationDebuggerShown = false; }
+    bool mediationDebuggerShown() const { return _mediationDebuggerShown; }
+
     // Tests script the outcome of the next loads and shows, ahead of the settings.
     void ScriptNextLoad(AdKind kind, std::optional<int> errorCode);
     void ScriptNextShowEnding(AdKind kind, ShowEnding ending, int errorCode = -23);
@@ -165,6 +171,7 @@ private:
     Slot _rewarded;
     std::optional<Showing> _showing;
     Banner _banner;
+    bool _mediationDebuggerShown = false;
     std::mt19937 _random;
     std::size_t _failureIndex = 0;
 };

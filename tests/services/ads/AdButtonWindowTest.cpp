@@ -202,4 +202,29 @@ TEST_F(AdButtonWindowTest, ClosingARewardedVideoEarlyForfeitsTheRewardAndClicksR
     EXPECT_EQ(LoadingOverlay(), nullptr);
 }
 
+TEST_F(AdButtonWindowTest, MediationDebuggerShowsBetweenAdsUntilItsCloseIsClicked) {
+    app.Run(0.5);
+    EXPECT_FALSE(overlay->shown());
+    network->ShowMediationDebugger();
+    app.Run(0.05);
+    ASSERT_TRUE(overlay->shown());
+    EXPECT_EQ(overlay->titleText(), "Mediation debugger");
+    EXPECT_TRUE(overlay->closeShown());
+
+    // An ad takes the screen from it; the debugger is back once the ad has gone.
+    AdService::Instance->ShowRewardedVideo("Coins", nullptr, nullptr);
+    app.Run(0.4);
+    ASSERT_TRUE(network->showing());
+    EXPECT_EQ(overlay->titleText(), "Test ad");
+    Click(kCloseCentre);
+    app.Run(1.0);
+    EXPECT_FALSE(network->showing());
+    EXPECT_EQ(overlay->titleText(), "Mediation debugger");
+
+    Click(kCloseCentre);
+    app.Run(0.05);
+    EXPECT_FALSE(network->mediationDebuggerShown());
+    EXPECT_FALSE(overlay->shown());
+}
+
 }  // namespace

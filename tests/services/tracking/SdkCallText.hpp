@@ -29,15 +29,16 @@ inline std::string SdkParametersText(const engine::SdkParameters& parameters) {
 }
 
 inline std::string SdkCallText(const engine::SdkCall& call) {
+    // Appended piece by piece: g++ 12 at -O3 warns wrongly (-Wrestrict) on "literal" + temporary here.
     std::string out = call.call;
     if (!call.name.empty()) {
-        out += " " + call.name;
+        out.append(" ").append(call.name);
     }
     if (!call.arguments.empty()) {
-        out += "(" + SdkParametersText(call.arguments) + ")";
+        out.append("(").append(SdkParametersText(call.arguments)).append(")");
     }
     if (!call.parameters.empty()) {
-        out += "{" + SdkParametersText(call.parameters) + "}";
+        out.append("{").append(SdkParametersText(call.parameters)).append("}");
     }
     if (call.collected) {
         out += *call.collected ? "+" : "-";
