@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.hpp"
 #include "engine/render/Sprites.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "gameplay/currency/CurrencyUiView.hpp"
 #include "ui/buttons/UiButton.hpp"
 #include "ui/buttons/UiImageButton.hpp"
 #include "ui/buttons/UiInGameButton.hpp"
@@ -18,9 +19,10 @@
 
 namespace {
 
-// Switch parts in canvas units: a 150 x 84 track with a 68 knob, the proportions of a phone's own.
-constexpr glm::vec2 kSwitchSize{150.0f, 84.0f};
-constexpr float kKnob = 68.0f;
+WidgetLayout& Current() {
+    static WidgetLayout layout;
+    return layout;
+}
 
 UiImage& AddImage(engine::GameObject& object, const std::string& sprite, bool raycast = true) {
     auto& image = object.AddComponent<engine::Image>();
@@ -36,7 +38,7 @@ UiLabel& AddLabel(engine::GameObject& object, UiLabelStyle style, const std::str
     auto& label = object.AddComponent<engine::Label>();
     label.text(text);
     label.enableAutoSizing(true);
-    label.fontSizeMin(18.0f);
+    label.fontSizeMin(Current().LabelMinFontSize);
     label.alignment(engine::TextAnchor::MiddleCenter);
     label.raycastTarget(false);
     object.AddComponent<UiElement>();
@@ -50,11 +52,19 @@ UiLabel& AddLabel(engine::GameObject& object, UiLabelStyle style, const std::str
 
 }  // namespace
 
+void ScreenWidgets::Use(const WidgetLayout& layout) {
+    Current() = layout;
+}
+
+const WidgetLayout& ScreenWidgets::Layout() {
+    return Current();
+}
+
 void ScreenWidgets::RegisterShapes() {
     engine::Sprites& sprites = engine::Sprites::Default();
     if (sprites.Find(kRing) == nullptr) {
-        sprites.Register(
-            engine::Sprite::FromShape(kRing, engine::SpriteShape::Ring, {128.0f, 128.0f}, 8.0f, {}));
+        sprites.Register(engine::Sprite::FromShape(kRing, engine::SpriteShape::Ring, {128.0f, 128.0f},
+                                                   Current().IconRingWidth, {}));
     }
     if (sprites.Find(kDisc) == nullptr) {
         sprites.Register(
@@ -104,8 +114,9 @@ UiButton& ScreenWidgets::TextButton(engine::GameObject& parent, const std::strin
     button.Image = &plate;
     button.Style = style;
     engine::GameObject& text = object.CreateChild("Label");
-    Stretch(text).offsetMin({40.0f, 0.0f});
-    engine::RectTransform::Ensure(text).offsetMax({-40.0f, 0.0f});
+    const float padding = Current().TextButtonPadding;
+    Stretch(text).offsetMin({padding, 0.0f});
+    engine::RectTransform::Ensure(text).offsetMax({-padding, 0.0f});
     button.Label = &AddLabel(text, UiLabelStyle::ButtonText, key, {});
     return button;
 }
@@ -137,35 +148,40 @@ UiImageButton& ScreenWidgets::DiscButton(engine::GameObject& parent, const std::
     button.Image = &disc;
     button.Style = style;
     engine::GameObject& icon = object.CreateChild("Icon");
-    Place(icon, {0.5f, 0.5f}, {diameter * 0.04f, 0.0f}, {diameter * 0.6f, diameter * 0.6f});
-    // White on the accent disc reads in both themes; the glyph keeps its authored look.
+    const WidgetLayout& layout = Current();
+    Place(icon, {0.5f, 0.5f}, {diameter * layout.DiscGlyphOffsetX, 0.0f},
+          glm::vec2(diameter * layout.DiscGlyphSize));
+    // One colour on the accent disc reads in both themes; the glyph keeps its authored look.
     auto& label = icon.AddComponent<engine::Label>();
     label.text(glyph);
     label.font("DejaVuSans-Bold");
-    label.fontSize(diameter * 0.42f);
+    label.fontSize(diameter * layout.DiscGlyphFontSize);
     label.alignment(engine::TextAnchor::MiddleCenter);
-    label.color(engine::Color(1.0f, 1.0f, 1.0f, 1.0f));
+    label.color(layout.DiscGlyphColor);
     label.raycastTarget(false);
     return button;
 }
 
 UiSwitch& ScreenWidgets::Switch(engine::GameObject& parent, const std::string& name, glm::vec2 anchor,
                                 glm::vec2 position) {
-    engine::GameObject& object = Element(parent, name, anchor, position, kSwitchSize);
+    const WidgetLayout& layout = Current();
+    const glm::vec2 size = layout.SwitchSize;
+    const float knobSize = layout.SwitchKnobSize;
+    engine::GameObject& object = Element(parent, name, anchor, position, size);
     UiImage& outer = AddImage(object, "SwitchOuter", false);
     object.AddComponent<UiElement>();
     auto& toggle = object.AddComponent<UiSwitch>();
     toggle.Outer = &outer;
     engine::GameObject& inner = object.CreateChild("Inner");
-    Stretch(inner).offsetMin({6.0f, 6.0f});
-    engine::RectTransform::Ensure(inner).offsetMax({-6.0f, -6.0f});
+    Stretch(inner).offsetMin(glm::vec2(layout.SwitchTrackInset));
+    engine::RectTransform::Ensure(inner).offsetMax(glm::vec2(-layout.SwitchTrackInset));
     toggle.Inner = &AddImage(inner, "SwitchInner", false);
     engine::GameObject& knob = object.CreateChild("Knob");
-    Place(knob, {0.0f, 0.0f}, {0.0f, 0.0f}, {kKnob, kKnob});
+    Place(knob, {0.0f, 0.0f}, {0.0f, 0.0f}, glm::vec2(knobSize));
     toggle.Knob = &AddImage(knob, "SwitchKnob", false);
-    const float inset = (kSwitchSize.y - kKnob) / 2.0f + kKnob / 2.0f;
-    toggle.ToggleOnPosition = {kSwitchSize.x - inset, kSwitchSize.y / 2.0f};
-    toggle.ToggleOffPosition = {inset, kSwitchSize.y / 2.0f};
+    const float inset = (size.y - knobSize) / 2.0f + knobSize / 2.0f;
+    toggle.ToggleOnPosition = {size.x - inset, size.y / 2.0f};
+    toggle.ToggleOffPosition = {inset, size.y / 2.0f};
     return toggle;
 }
 
@@ -187,7 +203,38 @@ UiInGameButton& ScreenWidgets::InGameButton(engine::GameObject& parent, const st
     Stretch(icon);
     AddLabel(icon, UiLabelStyle::Title, {}, glyph);
     engine::GameObject& text = object.CreateChild("Label");
-    Place(text, {0.5f, 0.0f}, {0.0f, 28.0f}, {size.x + 40.0f, 56.0f});
+    const WidgetLayout& layout = Current();
+    Place(text, {0.5f, 0.0f}, {0.0f, layout.InGameLabelHeight / 2.0f},
+          {size.x + layout.InGameLabelOverhang, layout.InGameLabelHeight});
     button.Label = &AddLabel(text, UiLabelStyle::Copy, key, {});
     return button;
+}
+
+CurrencyUiView& ScreenWidgets::CoinCounter(engine::GameObject& parent, const std::string& name) {
+    const WidgetLayout& layout = Current();
+    const LayoutBox& box = layout.CoinCounter;
+    engine::GameObject& object = Element(parent, name, box.Anchor, box.Position, box.Size);
+    // A dark plate of its own rather than a theme colour: light digits on it read over the light board,
+    // the dark board and the dimmed popup alike.
+    auto& plate = object.AddComponent<engine::Image>();
+    plate.sprite(UiAssets::Sprite("RoundedRect"));
+    plate.type(engine::SpriteDrawMode::Sliced);
+    plate.color(layout.CoinCounterPlateColor);
+    plate.raycastTarget(false);
+    engine::GameObject& icon = object.CreateChild("Icon");
+    Place(icon, {0.0f, 0.5f}, {box.Size.y / 2.0f, 0.0f}, glm::vec2(layout.CoinCounterIconSize));
+    auto& coin = icon.AddComponent<engine::Image>();
+    coin.sprite(UiAssets::Sprite("Coin"));
+    coin.raycastTarget(false);
+    engine::GameObject& text = object.CreateChild("Amount");
+    Stretch(text).offsetMin({box.Size.y, 0.0f});
+    engine::RectTransform::Ensure(text).offsetMax({-box.Size.y * 0.25f, 0.0f});
+    UiLabel& amount = AddLabel(text, UiLabelStyle::ButtonText, {}, "0");
+    amount.IsLocalizable = false;
+    amount.Label->enableAutoSizing(false);
+    amount.Label->fontSize(layout.CoinCounterFontSize);
+    auto& counter = object.AddComponent<CurrencyUiView>();
+    counter.MoneyText = &amount;
+    counter.Icon = &icon.transform();
+    return counter;
 }

@@ -11,6 +11,7 @@
 #include "gameplay/currency/BonusCurrencyView.hpp"
 #include "gameplay/currency/CurrencyUiView.hpp"
 #include "gameplay/currency/FlyingCurrencyView.hpp"
+#include "screens/common/SafeAreaInset.hpp"
 #include "screens/common/ScreenWidgets.hpp"
 #include "screens/popups/AllLevelsCompletePopupView.hpp"
 #include "screens/popups/EmojiSprites.hpp"
@@ -151,20 +152,14 @@ void BuildLevelComplete(engine::GameObject& root, const PopupLayout& layout) {
         &Button(*parts.panel, "ContinueButton", {0.0f, bonusY - layout.ButtonSize.y - layout.ButtonSpacing},
                 layout, UiButtonStyle::Accent, "LevelComplete.Continue", "Continue");
 
-    // The popup's own coin counter, shown while the multiplied payout flies into it.
-    engine::GameObject& money = root.CreateChild("MoneyView");
-    Widgets::Place(money, {1.0f, 1.0f},
-                   {-layout.CounterSize.x * 0.5f - 40.0f, -layout.CounterSize.y * 0.5f - 60.0f},
-                   layout.CounterSize);
-    auto& moneyGroup = money.AddComponent<engine::CanvasGroup>();
-    engine::GameObject& icon =
-        Coin(money, "Icon", {-layout.CounterSize.x * 0.5f + 55.0f, 0.0f}, layout.CoinSize);
-    UiLabel& moneyText = Text(money, "Amount", {0.5f, 0.5f}, {45.0f, 0.0f}, {200.0f, layout.CounterSize.y},
-                              layout.CopyFontSize * 1.2f, UiLabelStyle::MoneyText);
-    auto& counter = money.AddComponent<CurrencyUiView>();
-    counter.MoneyText = &moneyText;
-    counter.Icon = &icon.transform();
-    bonus.MoneyViewFadeGroup = &moneyGroup;
+    // The popup's own coin counter lies over the top bar's, above the dim, and shows while the
+    // multiplied payout flies into it.
+    engine::GameObject& topBar = root.CreateChild("SafeArea");
+    Widgets::Stretch(topBar);
+    topBar.AddComponent<SafeAreaInset>();
+    auto& counter = Widgets::CoinCounter(topBar, "MoneyView");
+    engine::GameObject& money = counter.gameObject();
+    bonus.MoneyViewFadeGroup = &money.AddComponent<engine::CanvasGroup>();
 
     engine::GameObject& flying = root.CreateChild("FlyingCoins");
     Widgets::Stretch(flying);
