@@ -16,6 +16,7 @@
 #include "ui/elements/UiElement.hpp"
 #include "ui/elements/UiImage.hpp"
 #include "ui/elements/UiLabel.hpp"
+#include "ui/elements/UiThemeableImage.hpp"
 
 namespace {
 
@@ -109,6 +110,8 @@ UiButton& ScreenWidgets::TextButton(engine::GameObject& parent, const std::strin
                                     const std::string& key) {
     engine::GameObject& object = Element(parent, name, anchor, position, size);
     UiImage& plate = AddImage(object, "RoundedRect");
+    // Sliced, so that a wide plate keeps round ends instead of a stretched lens.
+    plate.Image->type(engine::SpriteDrawMode::Sliced);
     object.AddComponent<UiElement>();
     auto& button = object.AddComponent<UiButton>();
     button.Image = &plate;
@@ -214,13 +217,17 @@ CurrencyUiView& ScreenWidgets::CoinCounter(engine::GameObject& parent, const std
     const WidgetLayout& layout = Current();
     const LayoutBox& box = layout.CoinCounter;
     engine::GameObject& object = Element(parent, name, box.Anchor, box.Position, box.Size);
-    // A dark plate of its own rather than a theme colour: light digits on it read over the light board,
-    // the dark board and the dimmed popup alike.
-    auto& plate = object.AddComponent<engine::Image>();
+    // The theme's ink, faint: a plate that reads on the light board and the dark one, under digits in
+    // the same ink. Its own group keeps the coin and the digits at full strength.
+    engine::GameObject& plateObject = object.CreateChild("Plate");
+    Stretch(plateObject);
+    plateObject.AddComponent<engine::CanvasGroup>().alpha(layout.CoinCounterPlateAlpha);
+    plateObject.AddComponent<UiElement>();
+    auto& plate = plateObject.AddComponent<engine::Image>();
     plate.sprite(UiAssets::Sprite("RoundedRect"));
     plate.type(engine::SpriteDrawMode::Sliced);
-    plate.color(layout.CoinCounterPlateColor);
     plate.raycastTarget(false);
+    plateObject.AddComponent<UiThemeableImage>().Image = &plate;
     engine::GameObject& icon = object.CreateChild("Icon");
     Place(icon, {0.0f, 0.5f}, {box.Size.y / 2.0f, 0.0f}, glm::vec2(layout.CoinCounterIconSize));
     auto& coin = icon.AddComponent<engine::Image>();
@@ -229,9 +236,10 @@ CurrencyUiView& ScreenWidgets::CoinCounter(engine::GameObject& parent, const std
     engine::GameObject& text = object.CreateChild("Amount");
     Stretch(text).offsetMin({box.Size.y, 0.0f});
     engine::RectTransform::Ensure(text).offsetMax({-box.Size.y * 0.25f, 0.0f});
-    UiLabel& amount = AddLabel(text, UiLabelStyle::ButtonText, {}, "0");
+    UiLabel& amount = AddLabel(text, UiLabelStyle::Title, {}, "0");
     amount.IsLocalizable = false;
     amount.Label->enableAutoSizing(false);
+    amount.Label->enableWordWrapping(false);
     amount.Label->fontSize(layout.CoinCounterFontSize);
     auto& counter = object.AddComponent<CurrencyUiView>();
     counter.MoneyText = &amount;

@@ -19,7 +19,10 @@ WidgetLayout WidgetLayout::Load(const std::filesystem::path& file) {
             read.InGameLabelHeight = json.NonNegativeFloat("InGameLabelHeight");
             read.InGameLabelOverhang = json.NonNegativeFloat("InGameLabelOverhang");
             read.CoinCounter = ViewLayout::Box(json, "CoinCounter");
-            read.CoinCounterPlateColor = json.Color("CoinCounterPlateColor");
+            read.CoinCounterPlateAlpha = json.NonNegativeFloat("CoinCounterPlateAlpha");
+            if (read.CoinCounterPlateAlpha > 1.0f) {
+                json.Fail("CoinCounterPlateAlpha", "must be from 0 to 1");
+            }
             read.CoinCounterIconSize = json.NonNegativeFloat("CoinCounterIconSize");
             read.CoinCounterFontSize = json.NonNegativeFloat("CoinCounterFontSize");
         });

@@ -25,8 +25,8 @@ struct WidgetLayout {
     float InGameLabelOverhang = 40.0f;
     // The coin counter of the top bar; the level-complete popup puts its own at the same place, so
     // that the coins land on the one counter a player has seen all along.
-    LayoutBox CoinCounter{{1.0f, 1.0f}, {-170.0f, -300.0f}, {260.0f, 100.0f}};
-    engine::Color CoinCounterPlateColor{0.106f, 0.122f, 0.169f, 0.72f};
+    LayoutBox CoinCounter{{1.0f, 1.0f}, {-200.0f, -300.0f}, {300.0f, 100.0f}};
+    float CoinCounterPlateAlpha = 0.1f;
     float CoinCounterIconSize = 76.0f;
     float CoinCounterFontSize = 54.0f;
 

@@ -118,7 +118,7 @@ void BuildLevelComplete(engine::GameObject& root, const PopupLayout& layout) {
     const float top = size.y * 0.5f;
     view.Label = &Text(*parts.panel, "Title", {0.5f, 0.5f}, {0.0f, top - 250.0f}, {size.x - 80.0f, 150.0f},
                        layout.TitleFontSize, UiLabelStyle::PopupTitle, {}, "Well done!");
-    Text(*parts.panel, "Text", {0.5f, 0.5f}, {0.0f, top - 350.0f}, {size.x - 120.0f, 80.0f},
+    Text(*parts.panel, "Text", {0.5f, 0.5f}, {0.0f, top - 365.0f}, {size.x - 120.0f, 80.0f},
          layout.CopyFontSize, UiLabelStyle::PopupCopy, "LevelComplete.Text", "Every marble found its goal.");
 
     // The base payout: a coin and "+N".
@@ -174,7 +174,7 @@ void BuildLevelFail(engine::GameObject& root, const PopupLayout& layout) {
     const float top = size.y * 0.5f;
     view.Label = &Text(*parts.panel, "Title", {0.5f, 0.5f}, {0.0f, top - 270.0f}, {size.x - 80.0f, 150.0f},
                        layout.TitleFontSize, UiLabelStyle::PopupTitle, {}, "Oops!");
-    Text(*parts.panel, "Text", {0.5f, 0.5f}, {0.0f, top - 390.0f}, {size.x - 120.0f, 90.0f},
+    Text(*parts.panel, "Text", {0.5f, 0.5f}, {0.0f, top - 400.0f}, {size.x - 120.0f, 90.0f},
          layout.CopyFontSize, UiLabelStyle::PopupCopy, "LevelFail.Text", "A marble fell off the track.");
     view.ContinueButton = &Button(*parts.panel, "ContinueButton", {0.0f, -size.y * 0.5f + 150.0f}, layout,
                                   UiButtonStyle::Accent, "LevelFail.Continue", "Try again");
@@ -220,13 +220,14 @@ void BuildRateUs(engine::GameObject& root, const PopupLayout& layout) {
 }
 
 void BuildNoAds(engine::GameObject& root, const PopupLayout& layout) {
-    const glm::vec2 size(layout.PanelSize.x, layout.PanelSize.y * 0.55f);
+    // Tall enough for a three-line message between the title and the button.
+    const glm::vec2 size(layout.PanelSize.x, layout.PanelSize.y * 0.62f);
     PopupParts parts = Root(root, layout, size);
     auto& view = root.AddComponent<NoAdsAvailablePopupView>();
     const float top = size.y * 0.5f;
     Text(*parts.panel, "Title", {0.5f, 0.5f}, {0.0f, top - 110.0f}, {size.x - 80.0f, 120.0f},
          layout.TitleFontSize * 0.7f, UiLabelStyle::PopupTitle, "NoAdsAvailable.Title", "No video available");
-    Text(*parts.panel, "Text", {0.5f, 0.5f}, {0.0f, top - 250.0f}, {size.x - 120.0f, 140.0f},
+    Text(*parts.panel, "Text", {0.5f, 0.5f}, {0.0f, top - 280.0f}, {size.x - 120.0f, 200.0f},
          layout.CopyFontSize, UiLabelStyle::PopupCopy, "NoAdsAvailable.Description",
          "There is no video to watch right now.")
         .Label->enableWordWrapping(true);

@@ -107,7 +107,7 @@ TEST_F(ViewLayoutTest, ASpoiltFieldRefusesTheWholeFile) {
         std::string to;
     };
     for (const Case& c : std::vector<Case>{
-             {"negative box size", "\"Size\": [260, 100]", "\"Size\": [-260, 100]"},
+             {"negative box size", "\"Size\": [300, 100]", "\"Size\": [-300, 100]"},
              {"box without anchor", "\"Anchor\": [1, 1], ", ""},
              {"knob larger than the switch", "\"SwitchKnobSize\": 68", "\"SwitchKnobSize\": 90"},
              {"colour not a colour", "\"#FFFFFF\"", "\"white\""},
