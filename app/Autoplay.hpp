@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -26,7 +27,7 @@ public:
     // After every frame: writes the pointer events of the frames to come.
     void AfterFrame(Contexts& contexts);
 
-    // The moves of the level index, or none when its file cannot be read (logged once per level).
+    // The moves of the level index, or none when its file cannot be read (logged).
     std::vector<HintDirection> SolutionOf(int level) const;
 
 private:

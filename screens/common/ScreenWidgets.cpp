@@ -69,7 +69,8 @@ void ScreenWidgets::RegisterShapes() {
     }
     if (sprites.Find(kDisc) == nullptr) {
         sprites.Register(
-            engine::Sprite::FromShape(kDisc, engine::SpriteShape::Circle, {128.0f, 128.0f}, 0.0f, {}));
+            // Painted larger than it is ever shown, so the big play disc keeps a smooth edge.
+            engine::Sprite::FromShape(kDisc, engine::SpriteShape::Circle, {384.0f, 384.0f}, 0.0f, {}));
     }
 }
 
