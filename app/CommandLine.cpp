@@ -14,6 +14,8 @@ const char* const kUsage =
     "  --country CC       use CC as the device country (two letters)\n"
     "  --language NAME    use NAME as the system language (for example German)\n"
     "  --safe-area T,B,L,R  pretend the screen's edges are covered by T, B, L, R pixels\n"
+    "  --level N          play level N (from 1) when play is pressed, instead of the saved level\n"
+    "  --autoplay         press play and swipe each level's stored solution with the pointer\n"
     "  --help             show this text\n";
 
 namespace {
@@ -79,10 +81,12 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             line.headless = true;
         } else if (arg == "--help" || arg == "-h") {
             line.help = true;
-        } else if (arg == "--frames" || arg == "--fps") {
+        } else if (arg == "--autoplay") {
+            line.autoplay = true;
+        } else if (arg == "--frames" || arg == "--fps" || arg == "--level") {
             if (!value(text))
                 return std::nullopt;
-            int& target = arg == "--frames" ? line.frames : line.fps;
+            int& target = arg == "--frames" ? line.frames : arg == "--fps" ? line.fps : line.level;
             if (!ParseCount(text, target)) {
                 error = arg + " needs a whole number above 0, not '" + text + "'";
                 return std::nullopt;

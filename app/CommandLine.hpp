@@ -16,6 +16,8 @@ struct CommandLine {
     std::string assetsDir;  // empty: the installed or source-tree assets
     std::string country;
     std::string language;
+    int level = 0;  // 0: the saved level; otherwise the level number (from 1) the first round plays
+    bool autoplay = false;
     // Pretend safe-area insets in pixels: top, bottom, left, right.
     std::optional<std::array<int, 4>> safeArea;
 };

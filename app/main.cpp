@@ -11,9 +11,11 @@
 #include <system_error>
 #include <vector>
 
+#include "app/Autoplay.hpp"
 #include "app/CommandLine.hpp"
 #include "app/DataDirectory.hpp"
 #include "app/DataFolderLock.hpp"
+#include "app/StartAtLevel.hpp"
 #include "app/startup/Application.hpp"
 #include "engine/log/LogRegistry.hpp"
 #include "engine/log/StartupLogBuffer.hpp"
@@ -126,8 +128,28 @@ int Run(const CommandLine& line) {
     if (line.safeArea) {
         ApplySafeArea(app.world().screen(), *line.safeArea);
     }
-    loop->afterFrame([&app, &line] {
+    const std::vector<std::string>& levels = app.configs().GameConfig->Levels();
+    std::optional<StartAtLevel> startAt;
+    if (line.level > 0) {
+        if (line.level > static_cast<int>(levels.size())) {
+            std::cerr << "rollway: --level " << line.level << " is past the last level (" << levels.size()
+                      << ")\n";
+            return 2;
+        }
+        startAt.emplace(line.level - 1);
+    }
+    std::optional<Autoplay> autoplay;
+    if (line.autoplay) {
+        autoplay.emplace(app.world(), *assets / "levels", levels);
+    }
+    loop->afterFrame([&app, &line, &startAt, &autoplay] {
         app.AfterFrame();
+        if (startAt) {
+            startAt->AfterFrame(app.contexts());
+        }
+        if (autoplay) {
+            autoplay->AfterFrame(app.contexts());
+        }
         // Again after every frame, so that the insets follow a resized window.
         if (line.safeArea) {
             ApplySafeArea(app.world().screen(), *line.safeArea);

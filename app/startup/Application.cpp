@@ -32,10 +32,12 @@
 #include "gameplay/camera/BoardLook.hpp"
 #include "gameplay/camera/MainCameraView.hpp"
 #include "gameplay/level/LevelTemplates.hpp"
+#include "gameplay/theme/ThemeUserDataSystem.hpp"
 #include "gameplay/tutorial/TutorialHandLook.hpp"
 #include "gameplay/tutorial/TutorialView.hpp"
 #include "model/contexts/Contexts.hpp"
 #include "model/theme/IThemeConfig.hpp"
+#include "screens/common/ScreenWidgets.hpp"
 #include "screens/hud/HudTemplates.hpp"
 #include "screens/menu/MenuTemplates.hpp"
 #include "screens/popups/PopupBuilders.hpp"
@@ -83,21 +85,34 @@ engine::RectTransform& Stretch(engine::GameObject& object) {
     return rect;
 }
 
-// The splash: the theme's background with the game's name, until the main menu is ready.
-void BuildSplash(engine::GameObject& splash, const IThemeConfig& theme) {
+// The splash: the theme's background with the game's name where the main menu shows it, so that the
+// menu takes over without the name jumping.
+void BuildSplash(engine::GameObject& splash, const IThemeConfig& theme, const MenuLayout& menu) {
     Stretch(splash);
     splash.AddComponent<engine::Image>().color(theme.Background().Color);
     engine::GameObject& title = splash.CreateChild("Title");
     auto& rect = engine::RectTransform::Ensure(title);
-    rect.anchorMin({0.0f, 0.5f});
-    rect.anchorMax({1.0f, 0.5f});
-    rect.sizeDelta({0.0f, 240.0f});
+    rect.anchorMin(menu.Title.Anchor);
+    rect.anchorMax(menu.Title.Anchor);
+    rect.anchoredPosition(menu.Title.Position);
+    rect.sizeDelta(menu.Title.Size);
     auto& label = title.AddComponent<engine::Label>();
     label.text("Rollway");
     label.font("DejaVuSans-Bold");
-    label.fontSize(150.0f);
+    label.fontSize(menu.TitleFontSize);
     label.alignment(engine::TextAnchor::MiddleCenter);
     label.color(theme.SplashScreenLogoColor());
+}
+
+// The player's own theme from the first frame, so that a dark menu does not follow a light splash.
+const IThemeConfig& StoredTheme(const ScriptableThemesConfig& themes) {
+    const std::string id = ThemeUserDataSystem::CurrentThemeId();
+    for (const auto& theme : themes.Themes()) {
+        if (theme->Id() == id) {
+            return *theme;
+        }
+    }
+    return *themes.Themes().front();
 }
 
 }  // namespace
@@ -191,11 +206,13 @@ void Application::Boot() {
     BoardLook::Load(_options.assetsDir / "config" / "BoardLook.json");
     TutorialHandLook::Load(_options.assetsDir / "config" / "TutorialHand.json");
     LevelTemplates::RegisterMarbleModels(*_world, _configs.ViewConfig->MarbleSkins());
-    MenuTemplates::Register(*_world);
-    HudTemplates::Register(*_world);
-    AsyncLoadingTemplate::Register(
-        *_world, AsyncLoadingLook::Load(_options.assetsDir / "views" / "AsyncLoading.json"));
-    PopupBuilders::RegisterAll(*_world, PopupLayout::Load(_options.assetsDir / "views" / "Popups.json"));
+    const std::filesystem::path views = _options.assetsDir / "views";
+    ScreenWidgets::Use(WidgetLayout::Load(views / "Widgets.json"));
+    _menuLayout = MenuLayout::Load(views / "Menu.json");
+    MenuTemplates::Register(*_world, _menuLayout);
+    HudTemplates::Register(*_world, HudLayout::Load(views / "Hud.json"));
+    AsyncLoadingTemplate::Register(*_world, AsyncLoadingLook::Load(views / "AsyncLoading.json"));
+    PopupBuilders::RegisterAll(*_world, PopupLayout::Load(views / "Popups.json"));
     RegisterScenes();
     _world->scenes().LoadScene(kAppSceneIndex, engine::LoadSceneMode::Single);
 }
@@ -214,6 +231,7 @@ void Application::ResetProcessState() {
     RandomService::View.reset();
     RandomService::Game.reset();
     GameControllerBehaviour::Instance = nullptr;
+    ScreenWidgets::Use({});
     Assets::Reset();
     EngineWorld::Use(nullptr);
     engine::PlatformJavaClasses::Unregister(engine::JavaRegistry::Global());
@@ -259,7 +277,7 @@ void Application::RegisterScenes() {
         MakeScreenCanvas(canvasObject, reference, 10);
         auto& canvas = canvasObject.AddComponent<EntityView>();
         engine::GameObject& splash = canvasObject.CreateChild("SplashScreen");
-        BuildSplash(splash, *_configs.ThemesConfig->Themes().front());
+        BuildSplash(splash, StoredTheme(*_configs.ThemesConfig), _menuLayout);
         splash.AddComponent<SplashScreenView>();
         engine::GameObject& cameraObject = scene.CreateRoot("MainCamera");
         cameraObject.AddComponent<engine::Camera>();

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "screens/menu/MenuLayout.hpp"
 #include "shell/config/ConfigAssets.hpp"
 
 namespace engine {
@@ -88,6 +89,7 @@ private:
     std::shared_ptr<engine::AudioSource> _rollingAudioSource;
     float _rollingVolume = 0.0f;
     ConfigAssets _configs;
+    MenuLayout _menuLayout;
     // The simulated ad network of this run; the ad provider talks to it until the run ends.
     std::unique_ptr<engine::sdk::AdNetwork> _adNetwork;
     std::unique_ptr<engine::World> _world;

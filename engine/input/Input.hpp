@@ -32,6 +32,8 @@ public:
 
     IInputSource* source() const { return _source.get(); }
     void source(std::unique_ptr<IInputSource> value) { _source = std::move(value); }
+    // Hands the source over, to be wrapped by one that adds events of its own.
+    std::unique_ptr<IInputSource> ReleaseSource() { return std::move(_source); }
 
     void Poll();
     // Applies events directly, as a poll would; for sources that push rather than being polled.

@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.hpp"
 #include "engine/render/Sprites.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "gameplay/currency/CurrencyUiView.hpp"
 #include "ui/buttons/UiButton.hpp"
 #include "ui/buttons/UiImageButton.hpp"
 #include "ui/buttons/UiInGameButton.hpp"
@@ -15,12 +16,14 @@
 #include "ui/elements/UiElement.hpp"
 #include "ui/elements/UiImage.hpp"
 #include "ui/elements/UiLabel.hpp"
+#include "ui/elements/UiThemeableImage.hpp"
 
 namespace {
 
-// Switch parts in canvas units: a 150 x 84 track with a 68 knob, the proportions of a phone's own.
-constexpr glm::vec2 kSwitchSize{150.0f, 84.0f};
-constexpr float kKnob = 68.0f;
+WidgetLayout& Current() {
+    static WidgetLayout layout;
+    return layout;
+}
 
 UiImage& AddImage(engine::GameObject& object, const std::string& sprite, bool raycast = true) {
     auto& image = object.AddComponent<engine::Image>();
@@ -36,7 +39,7 @@ UiLabel& AddLabel(engine::GameObject& object, UiLabelStyle style, const std::str
     auto& label = object.AddComponent<engine::Label>();
     label.text(text);
     label.enableAutoSizing(true);
-    label.fontSizeMin(18.0f);
+    label.fontSizeMin(Current().LabelMinFontSize);
     label.alignment(engine::TextAnchor::MiddleCenter);
     label.raycastTarget(false);
     object.AddComponent<UiElement>();
@@ -50,15 +53,24 @@ UiLabel& AddLabel(engine::GameObject& object, UiLabelStyle style, const std::str
 
 }  // namespace
 
+void ScreenWidgets::Use(const WidgetLayout& layout) {
+    Current() = layout;
+}
+
+const WidgetLayout& ScreenWidgets::Layout() {
+    return Current();
+}
+
 void ScreenWidgets::RegisterShapes() {
     engine::Sprites& sprites = engine::Sprites::Default();
     if (sprites.Find(kRing) == nullptr) {
-        sprites.Register(
-            engine::Sprite::FromShape(kRing, engine::SpriteShape::Ring, {128.0f, 128.0f}, 8.0f, {}));
+        sprites.Register(engine::Sprite::FromShape(kRing, engine::SpriteShape::Ring, {128.0f, 128.0f},
+                                                   Current().IconRingWidth, {}));
     }
     if (sprites.Find(kDisc) == nullptr) {
         sprites.Register(
-            engine::Sprite::FromShape(kDisc, engine::SpriteShape::Circle, {128.0f, 128.0f}, 0.0f, {}));
+            // Painted larger than it is ever shown, so the big play disc keeps a smooth edge.
+            engine::Sprite::FromShape(kDisc, engine::SpriteShape::Circle, {384.0f, 384.0f}, 0.0f, {}));
     }
 }
 
@@ -99,13 +111,16 @@ UiButton& ScreenWidgets::TextButton(engine::GameObject& parent, const std::strin
                                     const std::string& key) {
     engine::GameObject& object = Element(parent, name, anchor, position, size);
     UiImage& plate = AddImage(object, "RoundedRect");
+    // Sliced, so that a wide plate keeps round ends instead of a stretched lens.
+    plate.Image->type(engine::SpriteDrawMode::Sliced);
     object.AddComponent<UiElement>();
     auto& button = object.AddComponent<UiButton>();
     button.Image = &plate;
     button.Style = style;
     engine::GameObject& text = object.CreateChild("Label");
-    Stretch(text).offsetMin({40.0f, 0.0f});
-    engine::RectTransform::Ensure(text).offsetMax({-40.0f, 0.0f});
+    const float padding = Current().TextButtonPadding;
+    Stretch(text).offsetMin({padding, 0.0f});
+    engine::RectTransform::Ensure(text).offsetMax({-padding, 0.0f});
     button.Label = &AddLabel(text, UiLabelStyle::ButtonText, key, {});
     return button;
 }
@@ -137,35 +152,40 @@ UiImageButton& ScreenWidgets::DiscButton(engine::GameObject& parent, const std::
     button.Image = &disc;
     button.Style = style;
     engine::GameObject& icon = object.CreateChild("Icon");
-    Place(icon, {0.5f, 0.5f}, {diameter * 0.04f, 0.0f}, {diameter * 0.6f, diameter * 0.6f});
-    // White on the accent disc reads in both themes; the glyph keeps its authored look.
+    const WidgetLayout& layout = Current();
+    Place(icon, {0.5f, 0.5f}, {diameter * layout.DiscGlyphOffsetX, 0.0f},
+          glm::vec2(diameter * layout.DiscGlyphSize));
+    // One colour on the accent disc reads in both themes; the glyph keeps its authored look.
     auto& label = icon.AddComponent<engine::Label>();
     label.text(glyph);
     label.font("DejaVuSans-Bold");
-    label.fontSize(diameter * 0.42f);
+    label.fontSize(diameter * layout.DiscGlyphFontSize);
     label.alignment(engine::TextAnchor::MiddleCenter);
-    label.color(engine::Color(1.0f, 1.0f, 1.0f, 1.0f));
+    label.color(layout.DiscGlyphColor);
     label.raycastTarget(false);
     return button;
 }
 
 UiSwitch& ScreenWidgets::Switch(engine::GameObject& parent, const std::string& name, glm::vec2 anchor,
                                 glm::vec2 position) {
-    engine::GameObject& object = Element(parent, name, anchor, position, kSwitchSize);
+    const WidgetLayout& layout = Current();
+    const glm::vec2 size = layout.SwitchSize;
+    const float knobSize = layout.SwitchKnobSize;
+    engine::GameObject& object = Element(parent, name, anchor, position, size);
     UiImage& outer = AddImage(object, "SwitchOuter", false);
     object.AddComponent<UiElement>();
     auto& toggle = object.AddComponent<UiSwitch>();
     toggle.Outer = &outer;
     engine::GameObject& inner = object.CreateChild("Inner");
-    Stretch(inner).offsetMin({6.0f, 6.0f});
-    engine::RectTransform::Ensure(inner).offsetMax({-6.0f, -6.0f});
+    Stretch(inner).offsetMin(glm::vec2(layout.SwitchTrackInset));
+    engine::RectTransform::Ensure(inner).offsetMax(glm::vec2(-layout.SwitchTrackInset));
     toggle.Inner = &AddImage(inner, "SwitchInner", false);
     engine::GameObject& knob = object.CreateChild("Knob");
-    Place(knob, {0.0f, 0.0f}, {0.0f, 0.0f}, {kKnob, kKnob});
+    Place(knob, {0.0f, 0.0f}, {0.0f, 0.0f}, glm::vec2(knobSize));
     toggle.Knob = &AddImage(knob, "SwitchKnob", false);
-    const float inset = (kSwitchSize.y - kKnob) / 2.0f + kKnob / 2.0f;
-    toggle.ToggleOnPosition = {kSwitchSize.x - inset, kSwitchSize.y / 2.0f};
-    toggle.ToggleOffPosition = {inset, kSwitchSize.y / 2.0f};
+    const float inset = (size.y - knobSize) / 2.0f + knobSize / 2.0f;
+    toggle.ToggleOnPosition = {size.x - inset, size.y / 2.0f};
+    toggle.ToggleOffPosition = {inset, size.y / 2.0f};
     return toggle;
 }
 
@@ -187,7 +207,43 @@ UiInGameButton& ScreenWidgets::InGameButton(engine::GameObject& parent, const st
     Stretch(icon);
     AddLabel(icon, UiLabelStyle::Title, {}, glyph);
     engine::GameObject& text = object.CreateChild("Label");
-    Place(text, {0.5f, 0.0f}, {0.0f, 28.0f}, {size.x + 40.0f, 56.0f});
+    const WidgetLayout& layout = Current();
+    Place(text, {0.5f, 0.0f}, {0.0f, layout.InGameLabelHeight / 2.0f},
+          {size.x + layout.InGameLabelOverhang, layout.InGameLabelHeight});
     button.Label = &AddLabel(text, UiLabelStyle::Copy, key, {});
     return button;
+}
+
+CurrencyUiView& ScreenWidgets::CoinCounter(engine::GameObject& parent, const std::string& name) {
+    const WidgetLayout& layout = Current();
+    const LayoutBox& box = layout.CoinCounter;
+    engine::GameObject& object = Element(parent, name, box.Anchor, box.Position, box.Size);
+    // The theme's ink, faint: a plate that reads on the light board and the dark one, under digits in
+    // the same ink. Its own group keeps the coin and the digits at full strength.
+    engine::GameObject& plateObject = object.CreateChild("Plate");
+    Stretch(plateObject);
+    plateObject.AddComponent<engine::CanvasGroup>().alpha(layout.CoinCounterPlateAlpha);
+    plateObject.AddComponent<UiElement>();
+    auto& plate = plateObject.AddComponent<engine::Image>();
+    plate.sprite(UiAssets::Sprite("RoundedRect"));
+    plate.type(engine::SpriteDrawMode::Sliced);
+    plate.raycastTarget(false);
+    plateObject.AddComponent<UiThemeableImage>().Image = &plate;
+    engine::GameObject& icon = object.CreateChild("Icon");
+    Place(icon, {0.0f, 0.5f}, {box.Size.y / 2.0f, 0.0f}, glm::vec2(layout.CoinCounterIconSize));
+    auto& coin = icon.AddComponent<engine::Image>();
+    coin.sprite(UiAssets::Sprite("Coin"));
+    coin.raycastTarget(false);
+    engine::GameObject& text = object.CreateChild("Amount");
+    Stretch(text).offsetMin({box.Size.y, 0.0f});
+    engine::RectTransform::Ensure(text).offsetMax({-box.Size.y * 0.25f, 0.0f});
+    UiLabel& amount = AddLabel(text, UiLabelStyle::Title, {}, "0");
+    amount.IsLocalizable = false;
+    amount.Label->enableAutoSizing(false);
+    amount.Label->enableWordWrapping(false);
+    amount.Label->fontSize(layout.CoinCounterFontSize);
+    auto& counter = object.AddComponent<CurrencyUiView>();
+    counter.MoneyText = &amount;
+    counter.Icon = &icon.transform();
+    return counter;
 }

@@ -7,11 +7,13 @@
 #include "model/theme/UiButtonStyle.hpp"
 #include "model/theme/UiImageButtonStyle.hpp"
 #include "model/theme/UiLabelStyle.hpp"
+#include "screens/common/WidgetLayout.hpp"
 
 namespace engine {
 class GameObject;
 class RectTransform;
 }  // namespace engine
+class CurrencyUiView;
 class UiButton;
 class UiImageButton;
 class UiInGameButton;
@@ -27,6 +29,9 @@ public:
 
     // The shapes the screens name, registered once next to the themes' own.
     static void RegisterShapes();
+    // The proportions the builders below use from now on; the built-in ones until the first call.
+    static void Use(const WidgetLayout& layout);
+    static const WidgetLayout& Layout();
 
     static engine::RectTransform& Place(engine::GameObject& object, glm::vec2 anchor, glm::vec2 position,
                                         glm::vec2 size);
@@ -56,6 +61,10 @@ public:
     static UiInGameButton& InGameButton(engine::GameObject& parent, const std::string& name, glm::vec2 anchor,
                                         glm::vec2 position, glm::vec2 size, const std::string& glyph,
                                         const std::string& key);
+
+    // The coin counter on its plate: the coin at the left end, the balance beside it. Placed by the
+    // layout's CoinCounter box, so that every counter of the game sits where the player looks for it.
+    static CurrencyUiView& CoinCounter(engine::GameObject& parent, const std::string& name);
 
     static constexpr const char* kRing = "IconRing";
     static constexpr const char* kDisc = "Disc";

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "screens/hud/HudLayout.hpp"
+
 namespace engine {
 class World;
 }
 
-// Registers the top bar ("GameUi") and the bottom bar ("BottomUi") as templates of the world.
+// Registers the top bar ("GameUi", with the coin counter) and the bottom bar ("BottomUi") as templates
+// of the world.
 class HudTemplates {
 public:
     HudTemplates() = delete;
 
-    static void Register(engine::World& world);
+    static void Register(engine::World& world, const HudLayout& layout = {});
 };

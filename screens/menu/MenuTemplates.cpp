@@ -4,6 +4,7 @@
 #include "engine/canvas/Label.hpp"
 #include "engine/canvas/RectTransform.hpp"
 #include "engine/scene/World.hpp"
+#include "screens/common/SafeAreaInset.hpp"
 #include "screens/common/ScreenWidgets.hpp"
 #include "screens/menu/MainMenuView.hpp"
 #include "screens/menu/SettingsScreenView.hpp"
@@ -16,14 +17,7 @@
 #include "ui/elements/UiLabel.hpp"
 #include "ui/transitions/UiScreen.hpp"
 
-// Layout in canvas units of the 1080 x 1920 portrait reference. Anchors are points of the screen:
-// (0.5, 1) is the top centre, (0.5, 0) the bottom centre.
 namespace {
-
-constexpr glm::vec2 kTop{0.5f, 1.0f};
-constexpr glm::vec2 kCentre{0.5f, 0.5f};
-constexpr glm::vec2 kBottom{0.5f, 0.0f};
-constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
 
 // A full-screen themed screen root with its opaque background.
 UiScreen& ScreenRoot(engine::GameObject& root) {
@@ -40,64 +34,80 @@ UiScreen& ScreenRoot(engine::GameObject& root) {
     return screen;
 }
 
-void BuildMainMenu(engine::GameObject& root) {
+UiImageButton& IconButton(engine::GameObject& root, const std::string& name, const LayoutBox& box,
+                          const std::string& glyph) {
+    return ScreenWidgets::IconButton(root, name, box.Anchor, box.Position, box.Size.x, glyph);
+}
+
+UiButton& TextButton(engine::GameObject& root, const std::string& name, const LayoutBox& box,
+                     UiButtonStyle style, const std::string& key) {
+    return ScreenWidgets::TextButton(root, name, box.Anchor, box.Position, box.Size, style, key);
+}
+
+void BuildMainMenu(engine::GameObject& root, const MenuLayout& layout) {
     ScreenRoot(root);
     auto& menu = root.AddComponent<MainMenuView>();
-    // The name sits where the splash had it, so the splash gives way without a jump.
-    UiLabel& title = ScreenWidgets::Label(root, "Title", kCentre, {0.0f, 480.0f}, {1000.0f, 240.0f},
-                                          UiLabelStyle::Title, {}, "Rollway");
+    UiLabel& title = ScreenWidgets::Label(root, "Title", layout.Title.Anchor, layout.Title.Position,
+                                          layout.Title.Size, UiLabelStyle::Title, {}, "Rollway");
     title.IsLocalizable = false;
     title.Label->enableAutoSizing(false);
-    title.Label->fontSize(150.0f);
-    // One big target in the thumb's reach, a little below the middle.
-    menu.PlayButton = &ScreenWidgets::DiscButton(root, "PlayButton", kCentre, {0.0f, -60.0f}, 380.0f,
+    title.Label->fontSize(layout.TitleFontSize);
+    const LayoutBox& play = layout.PlayButton;
+    // Authored as well as localized: the word stays under the disc whenever the texts are not there.
+    menu.PlayButton = &ScreenWidgets::DiscButton(root, "PlayButton", play.Anchor, play.Position, play.Size.x,
                                                  UiImageButtonStyle::PlayButton, "\u25B6");
-    ScreenWidgets::Label(root, "PlayLabel", kCentre, {0.0f, -340.0f}, {600.0f, 110.0f}, UiLabelStyle::Title,
-                         "MainMenu.StartButton");
-    menu.SettingsButton =
-        &ScreenWidgets::IconButton(root, "SettingsButton", kBottom, {-150.0f, 240.0f}, 160.0f, "\u2699");
-    menu.RateButton =
-        &ScreenWidgets::IconButton(root, "RateButton", kBottom, {150.0f, 240.0f}, 160.0f, "\u2605");
-    menu.GdprReminderButton =
-        &ScreenWidgets::TextButton(root, "GdprReminderButton", kTop, {0.0f, -140.0f}, {560.0f, 120.0f},
-                                   UiButtonStyle::Subtle, "Gdpr.Reminder.Button");
+    UiLabel& playLabel =
+        ScreenWidgets::Label(root, "PlayLabel", layout.PlayLabel.Anchor, layout.PlayLabel.Position,
+                             layout.PlayLabel.Size, UiLabelStyle::Title, "MainMenu.StartButton", "Play");
+    playLabel.Label->enableAutoSizing(false);
+    playLabel.Label->fontSize(layout.PlayLabelFontSize);
+    menu.SettingsButton = &IconButton(root, "SettingsButton", layout.SettingsButton, "\u2699");
+    menu.RateButton = &IconButton(root, "RateButton", layout.RateButton, "\u2605");
+    menu.GdprReminderButton = &TextButton(root, "GdprReminderButton", layout.GdprReminderButton,
+                                          UiButtonStyle::Subtle, "Gdpr.Reminder.Button");
 }
 
 // A settings row: the whole row is the button; its switch only shows the state.
-UiButton& Row(engine::GameObject& root, const std::string& name, float y, const std::string& key,
-              UiSwitch*& toggle) {
-    UiButton& row =
-        ScreenWidgets::TextButton(root, name, kTop, {0.0f, y}, {880.0f, 160.0f}, UiButtonStyle::Light, key);
+UiButton& Row(engine::GameObject& root, const std::string& name, const LayoutBox& box, float inset,
+              const std::string& key, UiSwitch*& toggle) {
+    UiButton& row = TextButton(root, name, box, UiButtonStyle::Light, key);
     row.Label->Label->alignment(engine::TextAnchor::MiddleLeft);
-    engine::RectTransform::Ensure(row.Label->gameObject()).offsetMin({56.0f, 0.0f});
-    toggle = &ScreenWidgets::Switch(row.gameObject(), name + "Switch", {1.0f, 0.5f}, {-56.0f - 75.0f, 0.0f});
+    engine::RectTransform::Ensure(row.Label->gameObject()).offsetMin({inset, 0.0f});
+    const float switchWidth = ScreenWidgets::Layout().SwitchSize.x;
+    toggle = &ScreenWidgets::Switch(row.gameObject(), name + "Switch", {1.0f, 0.5f},
+                                    {-inset - switchWidth / 2.0f, 0.0f});
     return row;
 }
 
-void BuildSettings(engine::GameObject& root) {
+void BuildSettings(engine::GameObject& root, const MenuLayout& layout) {
     UiScreen& screen = ScreenRoot(root);
     auto& settings = root.AddComponent<SettingsScreenView>();
-    screen.BackButton =
-        &ScreenWidgets::IconButton(root, "BackButton", kTopLeft, {120.0f, -150.0f}, 140.0f, "\u2190");
-    ScreenWidgets::Label(root, "Title", kTop, {0.0f, -150.0f}, {640.0f, 140.0f}, UiLabelStyle::Title,
-                         "Settings.Title");
-    settings.SoundButton = &Row(root, "SoundButton", -420.0f, "Settings.SoundButton", settings.SoundSwitch);
-    settings.VibrationButton =
-        &Row(root, "VibrationButton", -610.0f, "Settings.VibrationButton", settings.VibrationSwitch);
-    settings.DarkThemeButton =
-        &Row(root, "DarkThemeButton", -800.0f, "Settings.DarkThemeButton", settings.DarkThemeSwitch);
-    settings.RateButton =
-        &ScreenWidgets::TextButton(root, "RateButton", kTop, {0.0f, -1040.0f}, {880.0f, 160.0f},
-                                   UiButtonStyle::Button, "Settings.RateButton");
-    settings.GdprButton =
-        &ScreenWidgets::TextButton(root, "GdprButton", kTop, {0.0f, -1230.0f}, {880.0f, 160.0f},
-                                   UiButtonStyle::Subtle, "Settings.GdprOptOutButton");
+    // The background covers the whole screen; what is read and pressed stays clear of the notch.
+    engine::GameObject& content = root.CreateChild("SafeArea");
+    ScreenWidgets::Stretch(content);
+    content.AddComponent<SafeAreaInset>();
+    screen.BackButton = &IconButton(content, "BackButton", layout.BackButton, "\u2190");
+    ScreenWidgets::Label(content, "Title", layout.SettingsTitle.Anchor, layout.SettingsTitle.Position,
+                         layout.SettingsTitle.Size, UiLabelStyle::Title, "Settings.Title");
+    const float inset = layout.RowInset;
+    settings.SoundButton =
+        &Row(content, "SoundButton", layout.SoundRow, inset, "Settings.SoundButton", settings.SoundSwitch);
+    settings.VibrationButton = &Row(content, "VibrationButton", layout.VibrationRow, inset,
+                                    "Settings.VibrationButton", settings.VibrationSwitch);
+    settings.DarkThemeButton = &Row(content, "DarkThemeButton", layout.DarkThemeRow, inset,
+                                    "Settings.DarkThemeButton", settings.DarkThemeSwitch);
+    settings.RateButton = &TextButton(content, "RateButton", layout.SettingsRateButton, UiButtonStyle::Button,
+                                      "Settings.RateButton");
+    settings.GdprButton = &TextButton(content, "GdprButton", layout.SettingsGdprButton, UiButtonStyle::Subtle,
+                                      "Settings.GdprOptOutButton");
 }
 
 }  // namespace
 
-void MenuTemplates::Register(engine::World& world) {
+void MenuTemplates::Register(engine::World& world, const MenuLayout& layout) {
     ScreenWidgets::RegisterShapes();
-    world.templates().Register("MainMenu", BuildMainMenu);
-    world.templates().Register("SettingsScreen", BuildSettings);
+    world.templates().Register("MainMenu",
+                               [layout](engine::GameObject& root) { BuildMainMenu(root, layout); });
+    world.templates().Register("SettingsScreen",
+                               [layout](engine::GameObject& root) { BuildSettings(root, layout); });
 }

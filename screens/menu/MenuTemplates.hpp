@@ -1,5 +1,7 @@
 #pragma once
 
+#include "screens/menu/MenuLayout.hpp"
+
 namespace engine {
 class World;
 }
@@ -10,5 +12,5 @@ class MenuTemplates {
 public:
     MenuTemplates() = delete;
 
-    static void Register(engine::World& world);
+    static void Register(engine::World& world, const MenuLayout& layout = {});
 };

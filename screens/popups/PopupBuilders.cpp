@@ -11,6 +11,7 @@
 #include "gameplay/currency/BonusCurrencyView.hpp"
 #include "gameplay/currency/CurrencyUiView.hpp"
 #include "gameplay/currency/FlyingCurrencyView.hpp"
+#include "screens/common/SafeAreaInset.hpp"
 #include "screens/common/ScreenWidgets.hpp"
 #include "screens/popups/AllLevelsCompletePopupView.hpp"
 #include "screens/popups/EmojiSprites.hpp"
@@ -117,7 +118,7 @@ void BuildLevelComplete(engine::GameObject& root, const PopupLayout& layout) {
     const float top = size.y * 0.5f;
     view.Label = &Text(*parts.panel, "Title", {0.5f, 0.5f}, {0.0f, top - 250.0f}, {size.x - 80.0f, 150.0f},
                        layout.TitleFontSize, UiLabelStyle::PopupTitle, {}, "Well done!");
-    Text(*parts.panel, "Text", {0.5f, 0.5f}, {0.0f, top - 350.0f}, {size.x - 120.0f, 80.0f},
+    Text(*parts.panel, "Text", {0.5f, 0.5f}, {0.0f, top - 365.0f}, {size.x - 120.0f, 80.0f},
          layout.CopyFontSize, UiLabelStyle::PopupCopy, "LevelComplete.Text", "Every marble found its goal.");
 
     // The base payout: a coin and "+N".
@@ -151,20 +152,14 @@ void BuildLevelComplete(engine::GameObject& root, const PopupLayout& layout) {
         &Button(*parts.panel, "ContinueButton", {0.0f, bonusY - layout.ButtonSize.y - layout.ButtonSpacing},
                 layout, UiButtonStyle::Accent, "LevelComplete.Continue", "Continue");
 
-    // The popup's own coin counter, shown while the multiplied payout flies into it.
-    engine::GameObject& money = root.CreateChild("MoneyView");
-    Widgets::Place(money, {1.0f, 1.0f},
-                   {-layout.CounterSize.x * 0.5f - 40.0f, -layout.CounterSize.y * 0.5f - 60.0f},
-                   layout.CounterSize);
-    auto& moneyGroup = money.AddComponent<engine::CanvasGroup>();
-    engine::GameObject& icon =
-        Coin(money, "Icon", {-layout.CounterSize.x * 0.5f + 55.0f, 0.0f}, layout.CoinSize);
-    UiLabel& moneyText = Text(money, "Amount", {0.5f, 0.5f}, {45.0f, 0.0f}, {200.0f, layout.CounterSize.y},
-                              layout.CopyFontSize * 1.2f, UiLabelStyle::MoneyText);
-    auto& counter = money.AddComponent<CurrencyUiView>();
-    counter.MoneyText = &moneyText;
-    counter.Icon = &icon.transform();
-    bonus.MoneyViewFadeGroup = &moneyGroup;
+    // The popup's own coin counter lies over the top bar's, above the dim, and shows while the
+    // multiplied payout flies into it.
+    engine::GameObject& topBar = root.CreateChild("SafeArea");
+    Widgets::Stretch(topBar);
+    topBar.AddComponent<SafeAreaInset>();
+    auto& counter = Widgets::CoinCounter(topBar, "MoneyView");
+    engine::GameObject& money = counter.gameObject();
+    bonus.MoneyViewFadeGroup = &money.AddComponent<engine::CanvasGroup>();
 
     engine::GameObject& flying = root.CreateChild("FlyingCoins");
     Widgets::Stretch(flying);
@@ -179,7 +174,7 @@ void BuildLevelFail(engine::GameObject& root, const PopupLayout& layout) {
     const float top = size.y * 0.5f;
     view.Label = &Text(*parts.panel, "Title", {0.5f, 0.5f}, {0.0f, top - 270.0f}, {size.x - 80.0f, 150.0f},
                        layout.TitleFontSize, UiLabelStyle::PopupTitle, {}, "Oops!");
-    Text(*parts.panel, "Text", {0.5f, 0.5f}, {0.0f, top - 390.0f}, {size.x - 120.0f, 90.0f},
+    Text(*parts.panel, "Text", {0.5f, 0.5f}, {0.0f, top - 400.0f}, {size.x - 120.0f, 90.0f},
          layout.CopyFontSize, UiLabelStyle::PopupCopy, "LevelFail.Text", "A marble fell off the track.");
     view.ContinueButton = &Button(*parts.panel, "ContinueButton", {0.0f, -size.y * 0.5f + 150.0f}, layout,
                                   UiButtonStyle::Accent, "LevelFail.Continue", "Try again");
@@ -225,13 +220,14 @@ void BuildRateUs(engine::GameObject& root, const PopupLayout& layout) {
 }
 
 void BuildNoAds(engine::GameObject& root, const PopupLayout& layout) {
-    const glm::vec2 size(layout.PanelSize.x, layout.PanelSize.y * 0.55f);
+    // Tall enough for a three-line message between the title and the button.
+    const glm::vec2 size(layout.PanelSize.x, layout.PanelSize.y * 0.62f);
     PopupParts parts = Root(root, layout, size);
     auto& view = root.AddComponent<NoAdsAvailablePopupView>();
     const float top = size.y * 0.5f;
     Text(*parts.panel, "Title", {0.5f, 0.5f}, {0.0f, top - 110.0f}, {size.x - 80.0f, 120.0f},
          layout.TitleFontSize * 0.7f, UiLabelStyle::PopupTitle, "NoAdsAvailable.Title", "No video available");
-    Text(*parts.panel, "Text", {0.5f, 0.5f}, {0.0f, top - 250.0f}, {size.x - 120.0f, 140.0f},
+    Text(*parts.panel, "Text", {0.5f, 0.5f}, {0.0f, top - 280.0f}, {size.x - 120.0f, 200.0f},
          layout.CopyFontSize, UiLabelStyle::PopupCopy, "NoAdsAvailable.Description",
          "There is no video to watch right now.")
         .Label->enableWordWrapping(true);

@@ -19,7 +19,6 @@ PopupLayout PopupLayout::Load(const std::filesystem::path& file) {
         read.ButtonSpacing = json.NonNegativeFloat("ButtonSpacing");
         read.CoinSize = json.NonNegativeFloat("CoinSize");
         read.RewardFontSize = json.NonNegativeFloat("RewardFontSize");
-        read.CounterSize = json.Vec2("CounterSize");
         layout = read;
     } catch (const ConfigError& error) {
         engine::Logger::Get("Popups").Error(std::string("popup layout refused, using the built-in one: ") +

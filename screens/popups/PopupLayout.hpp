@@ -20,7 +20,6 @@ struct PopupLayout {
     float ButtonSpacing = 44.0f;
     float CoinSize = 84.0f;
     float RewardFontSize = 96.0f;
-    glm::vec2 CounterSize{300.0f, 110.0f};
 
     static PopupLayout Load(const std::filesystem::path& file);
 };

@@ -4,10 +4,10 @@
 
 TEST(CommandLineTest, ReadsEveryOption) {
     std::string error;
-    auto line = ParseCommandLine(
-        {"--frames", "30", "--fps", "60", "--screenshot", "out.png", "--data-dir", "D", "--assets", "A",
-         "--country", "de", "--language", "German", "--safe-area", "88,34,0,12"},
-        error);
+    auto line = ParseCommandLine({"--frames", "30", "--fps", "60", "--screenshot", "out.png", "--data-dir",
+                                  "D", "--assets", "A", "--country", "de", "--language", "German",
+                                  "--safe-area", "88,34,0,12", "--level", "12", "--autoplay"},
+                                 error);
     ASSERT_TRUE(line) << error;
     EXPECT_FALSE(line->headless);
     EXPECT_EQ(line->assetsDir, "A");
@@ -18,6 +18,16 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(line->country, "de");
     EXPECT_EQ(line->language, "German");
     EXPECT_EQ(line->safeArea, (std::array<int, 4>{88, 34, 0, 12}));
+    EXPECT_EQ(line->level, 12);
+    EXPECT_TRUE(line->autoplay);
+}
+
+TEST(CommandLineTest, WithoutOptionsPlaysTheSavedLevelByHand) {
+    std::string error;
+    auto line = ParseCommandLine({}, error);
+    ASSERT_TRUE(line) << error;
+    EXPECT_EQ(line->level, 0);
+    EXPECT_FALSE(line->autoplay);
 }
 
 TEST(CommandLineTest, MistakesAreNamed) {
@@ -31,6 +41,9 @@ TEST(CommandLineTest, MistakesAreNamed) {
          std::vector<Case>{{{"--frames"}, "--frames needs a value"},
                            {{"--frames", "ten"}, "--frames needs a whole number above 0, not 'ten'"},
                            {{"--fps", "0"}, "--fps needs a whole number above 0, not '0'"},
+                           {{"--level", "0"}, "--level needs a whole number above 0, not '0'"},
+                           {{"--level", "-3"}, "--level needs a whole number above 0, not '-3'"},
+                           {{"--level"}, "--level needs a value"},
                            {{"--bogus"}, "unknown option '--bogus'"},
                            {{"--country", "DEU"}, "--country needs a two-letter country code, not 'DEU'"},
                            {{"--country", "d1"}, "--country needs a two-letter country code, not 'd1'"},

@@ -76,6 +76,8 @@ CASES = [
     ("second program on the folder", second_instance, 1, [["is in use by another Rollway"]]),
     ("another program locks the store", foreign_lock, 0,
      [["[WARN]", "is locked by another program"], ["[ERROR]", "could not be saved"]]),
+    ("level past the last", lambda p, w: run(p, ["--level", "500"], w / "data"), 2,
+     [["--level 500 is past the last level"]]),
     ("screenshot of a headless run", lambda p, w: run(p, ["--screenshot", str(w / "shot.png")], w / "data"), 2,
      [["--screenshot needs a window"]]),
 ]

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "model/app/Localization.hpp"
 #include "model/gamestate/GameStateEventSystems.hpp"
 #include "screens/menu/MenuTemplates.hpp"
 #include "shell/views/AddViewFromResourcesSystem.hpp"
 #include "shell/views/ViewGameContextExtension.hpp"
 #include "tests/ui/UiTestWorld.hpp"
 #include "ui/buttons/UiImageButton.hpp"
+#include "ui/elements/UiLabel.hpp"
 #include "ui/modal/ModalSystems.hpp"
 
 namespace {
@@ -66,6 +68,30 @@ TEST_F(MainMenuViewTest, PlayStartsARoundOrOnlyResumesAPause) {
         listener->Destroy();
         ui.Run(1.0);
     }
+}
+
+// The word under the disc is there from the menu's first frame, before any texts have been read, and
+// follows the texts once they come.
+TEST_F(MainMenuViewTest, PlayWordShowsBeforeAndAfterTheTexts) {
+    GameEntity* menu = Open();
+    auto* view = dynamic_cast<MainMenuView*>(menu->view().Value);
+    engine::GameObject* word = view->gameObject().FindChild("PlayLabel");
+    ASSERT_NE(word, nullptr);
+    auto* label = word->GetComponent<UiLabel>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->Text(), "Play");
+    EXPECT_GT(label->Color().a, 0.9f);
+    EXPECT_GE(label->Label->fontSizeUsed(), 40.0f);
+
+    UiLabel::UseTextSource([](Localization& texts, const std::string& key) -> std::optional<std::string> {
+        return texts.Item(key);
+    });
+    Localization texts("MainMenu.StartButton = Spielen\n", "");
+    ui.contexts().app().ReplaceLocalization(&texts);
+    ui.Run(1.0 / 60.0);
+    EXPECT_EQ(label->Text(), "Spielen");
+    ui.contexts().app().RemoveLocalization();
+    UiLabel::UseTextSource({});
 }
 
 }  // namespace
