@@ -35,6 +35,7 @@
 #include "model/contexts/Contexts.hpp"
 #include "model/theme/IThemeConfig.hpp"
 #include "screens/hud/HudTemplates.hpp"
+#include "screens/menu/MainMenuView.hpp"
 #include "screens/menu/MenuTemplates.hpp"
 #include "screens/popups/PopupBuilders.hpp"
 #include "services/ads/AdService.hpp"
@@ -208,6 +209,8 @@ void Application::ResetProcessState() {
     RandomService::View.reset();
     RandomService::Game.reset();
     GameControllerBehaviour::Instance = nullptr;
+    // Each run's first main menu appears at once.
+    MainMenuView::_isFirstShow = true;
     Assets::Reset();
     EngineWorld::Use(nullptr);
     engine::PlatformJavaClasses::Unregister(engine::JavaRegistry::Global());
