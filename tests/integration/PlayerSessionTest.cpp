@@ -104,11 +104,13 @@ TEST(PlayerSessionTest, FirstSessionWinsPausesSwitchesThemeAndRestartsAFailedLev
     // Continue: the coins are paid and the second level starts.
     ASSERT_TRUE(session.ClickWhenAtRest(complete->ContinueButton->gameObject()));
     ASSERT_TRUE(session.StepUntil([&] { return session.LevelReady(1); }, 900)) << "continue started no level";
-    ASSERT_TRUE(session.StepUntil([&] { return !complete->gameObject().activeInHierarchy(); }, 120));
+    ASSERT_TRUE(session.StepUntil([&] { return session.BoardOpen(); }, 120)) << "the popup stays";
     session.Step();
     EXPECT_EQ(game.currency().Value, coinsBefore + offer);
     EXPECT_EQ(engine::Preferences::Current().GetInt(PreferenceKeys::HighestLevel, -1), 1);
-    session.Screenshot("4-level2");
+    // Beside the board, in the light theme.
+    const glm::vec2 beside{4.0f, kWindow.y * 0.5f};
+    const engine::Color32 lightBeside = DesktopSession::PixelAt(session.Screenshot("4-level2"), beside);
 
     // Pause: the main menu slides in over the level.
     GameUiView* bar = session.app().world().FindObjectOfType<GameUiView>();
@@ -117,32 +119,41 @@ TEST(PlayerSessionTest, FirstSessionWinsPausesSwitchesThemeAndRestartsAFailedLev
     ASSERT_TRUE(session.StepUntil([&] { return (menu = session.Shown<MainMenuView>("MainMenu")); }, 120))
         << "pause opened no menu";
     EXPECT_TRUE(session.contexts().gameState().isPause());
+    ASSERT_TRUE(session.WaitAtRest(menu->PlayButton->gameObject()));
+    {
+        const engine::Color32 pixel = DesktopSession::PixelAt(session.Screenshot("5-paused"), disc);
+        EXPECT_TRUE(Near(pixel, discColour)) << "the paused menu over the level: " << Rgb(pixel);
+    }
     ASSERT_TRUE(session.ClickWhenAtRest(menu->SettingsButton->gameObject()));
 
     // The settings screen, the dark theme switched on by its row.
+    const auto background = [&] {
+        return engine::Color32::From(session.contexts().config().themeConfig().value->Background().Color);
+    };
+    // The screen's own background near its bottom edge, clear of every button.
+    const glm::vec2 top{kWindow.x * 0.5f, kWindow.y * 0.04f};
     SettingsScreenView* settings = nullptr;
     ASSERT_TRUE(session.StepUntil(
         [&] { return (settings = session.Shown<SettingsScreenView>("SettingsScreen")); }, 120))
         << "the settings button opened nothing";
     ASSERT_NE(settings->DarkThemeButton, nullptr);
     EXPECT_FALSE(settings->DarkThemeSwitch->IsToggled());
+    ASSERT_TRUE(session.WaitAtRest(settings->DarkThemeButton->gameObject()));
+    const engine::Color32 light = DesktopSession::PixelAt(session.Screenshot("6-settings"), top);
+    EXPECT_TRUE(Near(light, background(), 4)) << Rgb(light) << " instead of " << Rgb(background());
     ASSERT_TRUE(session.ClickWhenAtRest(settings->DarkThemeButton->gameObject()));
     ASSERT_TRUE(session.StepUntil(
         [&] { return session.contexts().config().themeConfig().value->Id() == "Dark"; }, 10));
     EXPECT_TRUE(settings->DarkThemeSwitch->IsToggled());
-    for (int i = 0; i < 40; ++i) session.Step();
+    ASSERT_TRUE(session.WaitAtRest(settings->DarkThemeSwitch->gameObject()));
     {
-        // The background beside the title, in the dark theme's colour.
-        const engine::Color32 dark =
-            engine::Color32::From(session.contexts().config().themeConfig().value->Background().Color);
-        EXPECT_LT(Brightness(dark), 150) << "the dark theme is dark";
-        const engine::Color32 pixel = DesktopSession::PixelAt(session.Screenshot("5-settings-dark"),
-                                                              {kWindow.x * 0.5f, kWindow.y * 0.04f});
-        EXPECT_TRUE(Near(pixel, dark, 4)) << Rgb(pixel) << " instead of " << Rgb(dark);
+        const engine::Color32 pixel = DesktopSession::PixelAt(session.Screenshot("7-settings-dark"), top);
+        EXPECT_TRUE(Near(pixel, background(), 4)) << Rgb(pixel) << " instead of " << Rgb(background());
+        EXPECT_LT(Brightness(pixel) + 300, Brightness(light)) << "the dark theme is dark: " << Rgb(pixel);
     }
-    EXPECT_EQ(engine::Preferences::Current().GetString(std::string(PreferenceKeys::ThemeId), ""), "Dark");
+    EXPECT_EQ(engine::Preferences::Current().GetString(PreferenceKeys::ThemeId), "Dark");
 
-    // Escape goes back to the paused menu; play resumes the same level, now dark.
+    // Escape goes back to the paused menu, now dark; play resumes the same level.
     session.PressKey(SDLK_ESCAPE);
     ASSERT_TRUE(session.StepUntil(
         [&] {
@@ -151,25 +162,20 @@ TEST(PlayerSessionTest, FirstSessionWinsPausesSwitchesThemeAndRestartsAFailedLev
         },
         120))
         << "Escape did not close the settings";
+    ASSERT_TRUE(session.WaitAtRest(menu->PlayButton->gameObject()));
+    {
+        const engine::Color32 pixel = DesktopSession::PixelAt(session.Screenshot("8-menu-dark"), top);
+        EXPECT_TRUE(Near(pixel, background(), 4)) << "the menu in the dark theme: " << Rgb(pixel);
+    }
     ASSERT_TRUE(session.ClickWhenAtRest(menu->PlayButton->gameObject()));
     ASSERT_TRUE(session.StepUntil(
-        [&] {
-            return !session.contexts().gameState().isPause() &&
-                   session.Shown<MainMenuView>("MainMenu") == nullptr;
-        },
-        120))
+        [&] { return !session.contexts().gameState().isPause() && session.BoardOpen(); }, 120))
         << "play did not resume";
-    ASSERT_TRUE(session.StepUntil(
-        [&] {
-            return session.app().world().FindObjectOfType<MainMenuView>() == nullptr ||
-                   !session.app().world().FindObjectOfType<MainMenuView>()->gameObject().activeInHierarchy();
-        },
-        120));
     EXPECT_TRUE(session.LevelReady(1)) << "the paused level goes on";
     {
-        const engine::Color32 pixel =
-            DesktopSession::PixelAt(session.Screenshot("6-level2-dark"), {4.0f, kWindow.y * 0.5f});
-        EXPECT_LT(Brightness(pixel), 200) << "the board's frame in the dark theme: " << Rgb(pixel);
+        const engine::Color32 pixel = DesktopSession::PixelAt(session.Screenshot("9-level2-dark"), beside);
+        EXPECT_LT(Brightness(pixel) + 300, Brightness(lightBeside))
+            << "the board's surroundings in the dark theme: " << Rgb(pixel) << " after " << Rgb(lightBeside);
     }
 
     // Two levels more, then the fourth lost on purpose: the player's marble into the near goal while
@@ -193,7 +199,7 @@ TEST(PlayerSessionTest, FirstSessionWinsPausesSwitchesThemeAndRestartsAFailedLev
     EXPECT_TRUE(game.isLevelFailed());
     EXPECT_FALSE(game.isLevelComplete());
     ASSERT_TRUE(session.WaitAtRest(fail->ContinueButton->gameObject()));
-    ExpectPopupPanel(session.Screenshot("7-level-fail"), fail->gameObject());
+    ExpectPopupPanel(session.Screenshot("10-level-fail"), fail->gameObject());
 
     // The fail popup's button starts the same level afresh.
     ASSERT_TRUE(session.ClickWhenAtRest(fail->ContinueButton->gameObject()));
@@ -203,7 +209,7 @@ TEST(PlayerSessionTest, FirstSessionWinsPausesSwitchesThemeAndRestartsAFailedLev
     EXPECT_NE(game.controlledByPlayerEntity(), nullptr);
     EXPECT_FALSE(game.isLevelFailed());
     EXPECT_EQ(engine::Preferences::Current().GetInt(PreferenceKeys::HighestLevel, -1), 3);
-    session.Screenshot("8-restarted");
+    session.Screenshot("11-restarted");
 }
 
 }  // namespace
