@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -18,6 +20,7 @@
 #include "app/StartAtLevel.hpp"
 #include "app/startup/Application.hpp"
 #include "engine/log/LogRegistry.hpp"
+#include "engine/log/Logger.hpp"
 #include "engine/log/StartupLogBuffer.hpp"
 #include "engine/platform/AssetsLocation.hpp"
 #include "engine/platform/DesktopPlatform.hpp"
@@ -25,6 +28,7 @@
 #include "engine/scene/World.hpp"
 #include "engine/sdk/ads/AdNetwork.hpp"
 #include "engine/window/DesktopLoop.hpp"
+#include "model/contexts/Contexts.hpp"
 #include "services/logging/LogLineFormatter.hpp"
 #include "shell/json/ConfigError.hpp"
 
@@ -68,7 +72,18 @@ void ApplySafeArea(engine::Screen& screen, const std::array<int, 4>& insets) {
                                  static_cast<float>(width), static_cast<float>(height)));
 }
 
-int Run(const CommandLine& line) {
+using Clock = std::chrono::steady_clock;
+
+// How long a player waited for the game: the first frame that shows the main menu, measured from the
+// start of the program.
+void ReportMainMenuShown(Clock::time_point started, int frame) {
+    const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
+    char text[80];
+    std::snprintf(text, sizeof text, "Main menu shown %.2f s after start, in frame %d", seconds, frame);
+    engine::Logger::Get("Startup").Info(text);
+}
+
+int Run(const CommandLine& line, Clock::time_point started) {
     const std::optional<std::filesystem::path> assets = AssetsFolder(line);
     if (!assets) {
         return 1;
@@ -142,8 +157,13 @@ int Run(const CommandLine& line) {
     if (line.autoplay) {
         autoplay.emplace(app.world(), *assets / "levels", levels);
     }
-    loop->afterFrame([&app, &line, &startAt, &autoplay] {
+    bool menuShown = false;
+    loop->afterFrame([&app, &line, &startAt, &autoplay, &menuShown, started, &loop] {
         app.AfterFrame();
+        if (!menuShown && app.contexts().app().isGameReady()) {
+            menuShown = true;
+            ReportMainMenuShown(started, loop->framesRun());
+        }
         if (startAt) {
             startAt->AfterFrame(app.contexts());
         }
@@ -164,6 +184,7 @@ int Run(const CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const Clock::time_point started = Clock::now();
     ReportOutsideTheGamesLogging();
     // Under a file-size limit a write must fail (the store then keeps the change), not end the game.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -179,7 +200,7 @@ int main(int argc, char** argv) {
         std::cout << kUsage;
         return 0;
     }
-    const int status = Run(*line);
+    const int status = Run(*line, started);
     // The store writes what it still holds as it closes; it closes here, while the terminal is still
     // there to hear of a failure, and not among the static objects at exit.
     ReportOutsideTheGamesLogging();

@@ -39,6 +39,7 @@
 #include "model/theme/IThemeConfig.hpp"
 #include "screens/common/ScreenWidgets.hpp"
 #include "screens/hud/HudTemplates.hpp"
+#include "screens/menu/MainMenuView.hpp"
 #include "screens/menu/MenuTemplates.hpp"
 #include "screens/popups/PopupBuilders.hpp"
 #include "services/ads/AdService.hpp"
@@ -232,6 +233,8 @@ void Application::ResetProcessState() {
     RandomService::Game.reset();
     GameControllerBehaviour::Instance = nullptr;
     ScreenWidgets::Use({});
+    // Each run's first main menu appears at once.
+    MainMenuView::_isFirstShow = true;
     Assets::Reset();
     EngineWorld::Use(nullptr);
     engine::PlatformJavaClasses::Unregister(engine::JavaRegistry::Global());

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
-"""Runs `rollway --headless --frames 30 --data-dir D` twice on a fresh folder and checks the saved keys."""
+"""Runs `rollway --headless --frames 30 --data-dir D` twice on a fresh folder and checks the saved keys and
+the line that tells when the main menu showed."""
 
+import re
 import sqlite3
 import subprocess
 import sys
@@ -32,6 +34,10 @@ def main() -> int:
                                     capture_output=True, text=True, timeout=120)
             if result.returncode != 0:
                 print(f"run {run} exited {result.returncode}:\n{result.stderr}")
+                return 1
+            # A newcomer's wait is told in the log, with the frame it ended in.
+            if not re.search(r"Main menu shown \d+\.\d\d s after start, in frame \d+", result.stdout + result.stderr):
+                print(f"run {run}: no line tells when the main menu showed:\n{result.stdout}{result.stderr}")
                 return 1
             stored = keys(Path(folder))
             for key, value in EXPECTED.items():

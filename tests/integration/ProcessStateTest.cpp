@@ -6,18 +6,23 @@
 #include <string>
 
 #include "app/startup/GameControllerBehaviour.hpp"
+#include "engine/canvas/PointerEventData.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/prefs/Preferences.hpp"
 #include "engine/prefs/SqlitePreferenceStore.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/tween/TweenManager.hpp"
 #include "model/game/GameMatcher.hpp"
+#include "screens/menu/MainMenuView.hpp"
+#include "services/ads/AdService.hpp"
 #include "services/random/RandomService.hpp"
 #include "services/time/TimeService.hpp"
 #include "services/tracking/TrackingService.hpp"
 #include "services/userdata/PreferenceKeys.hpp"
 #include "shell/assets/EngineWorld.hpp"
 #include "tests/integration/AppHarness.hpp"
+#include "ui/buttons/UiImageButton.hpp"
+#include "ui/transitions/UiScreen.hpp"
 
 namespace {
 
@@ -121,4 +126,43 @@ TEST(ProcessStateTest, SecondApplicationInTheProcessSeesNothingOfTheFirst) {
     }
     std::filesystem::remove_all(firstFolder);
     std::filesystem::remove_all(secondFolder);
+}
+
+namespace {
+
+// The main menu of the run, once it is the top screen.
+MainMenuView* ShownMainMenu(AppHarness& harness) {
+    for (GameEntity* entity : harness.contexts().game().GetGroup(GameMatcher::Asset()).GetEntities()) {
+        if (entity->asset().Value == "MainMenu" && entity->hasView() && entity->isTopModal()) {
+            return dynamic_cast<MainMenuView*>(entity->view().Value);
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// A run that showed its main menu and then a rewarded video over it (the test ad and the loading
+// overlay): the next run's first main menu still appears at once, its play button live from the start.
+TEST(ProcessStateTest, AfterARunWithItsMenuAndAnAdTheNextRunsFirstMenuAppearsAtOnce) {
+    {
+        AppHarness first;
+        first.Boot();
+        ASSERT_GT(first.StepUntil([&] { return ShownMainMenu(first) != nullptr; }), 0);
+        ASSERT_GT(first.StepUntil([&] { return first.contexts().app().isRewardedVideoAvailable(); }), 0);
+        bool rewarded = false;
+        AdService::Instance->ShowRewardedVideo(
+            "Coins", [&](bool success) { rewarded = success; }, [] {});
+        ASSERT_GT(first.StepUntil([&] { return rewarded; }), 0);
+        first.Step(2);
+    }
+    AppHarness second;
+    second.Boot();
+    MainMenuView* menu = nullptr;
+    ASSERT_GT(second.StepUntil([&] { return (menu = ShownMainMenu(second)) != nullptr; }), 0);
+    ASSERT_NE(menu->uiScreen(), nullptr);
+    EXPECT_FALSE(menu->uiScreen()->ShowTween().IsActive()) << "the first menu of a run does not slide in";
+    engine::PointerEventData press;
+    menu->PlayButton->OnPointerClick(press);
+    EXPECT_TRUE(second.contexts().gameState().isStartRound()) << "play answers on the frame the menu shows";
 }
