@@ -2,7 +2,16 @@
 
 #include <array>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ROLLWAY_ADDRESS_SANITIZER 1
+#endif
+#endif
 #if defined(__SANITIZE_ADDRESS__)
+#define ROLLWAY_ADDRESS_SANITIZER 1
+#endif
+
+#if defined(ROLLWAY_ADDRESS_SANITIZER)
 #include <sanitizer/asan_interface.h>
 #define ROLLWAY_POISON(block, size) ASAN_POISON_MEMORY_REGION(block, size)
 #define ROLLWAY_UNPOISON(block, size) ASAN_UNPOISON_MEMORY_REGION(block, size)
