@@ -27,8 +27,9 @@ constexpr std::size_t kGranule = 16;
 constexpr std::size_t kLargest = 1024;
 
 // One free list per size class, linked through the free blocks themselves, so that keeping a block
-// costs nothing. A block waiting here stays poisoned under the address sanitizer: a tween used after its
-// end is still caught.
+// costs nothing. A block waiting here stays poisoned under the address sanitizer, all but its link, which
+// the leak checker must see to know the rest of the list is kept: a tween used after its end is still
+// caught.
 struct FreeBlock {
     FreeBlock* next;
 };
@@ -50,8 +51,8 @@ void* TweenMemory::Allocate(std::size_t size) {
         return ::operator new((ClassOf(size) + 1) * kGranule);
     }
     FreeBlock* block = head;
-    ROLLWAY_UNPOISON(block, (ClassOf(size) + 1) * kGranule);
     head = block->next;
+    ROLLWAY_UNPOISON(block, (ClassOf(size) + 1) * kGranule);
     return block;
 }
 
@@ -67,7 +68,8 @@ void TweenMemory::Release(void* block, std::size_t size) noexcept {
     auto* free = static_cast<FreeBlock*>(block);
     free->next = head;
     head = free;
-    ROLLWAY_POISON(block, (ClassOf(size) + 1) * kGranule);
+    ROLLWAY_POISON(static_cast<char*>(block) + sizeof(FreeBlock),
+                   (ClassOf(size) + 1) * kGranule - sizeof(FreeBlock));
 }
 
 }  // namespace engine
