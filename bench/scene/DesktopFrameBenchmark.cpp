@@ -1,52 +1,18 @@
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <memory>
-#include <new>
 
 #include "engine/input/Input.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/tween/TweenManager.hpp"
 #include "engine/window/DesktopLoop.hpp"
+#include "tests/engine/window/CountingAllocator.hpp"
 #include "tests/engine/window/SteadyScene.hpp"
 
 // The whole frame the desktop loop runs (input, pointer events, behaviours, physics, tweens, canvas
 // layout, scene and canvas rendering) over the steady-frame scene, headless through the null device and
 // through SDL's software renderer on the offscreen driver; with the allocations each frame makes.
-
-namespace {
-std::atomic<long> gAllocations{0};
-
-void* Allocate(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-}  // namespace
-
-// NOLINTBEGIN: counting replacements of the plain allocation functions.
-void* operator new(std::size_t size) {
-    return Allocate(size);
-}
-void* operator new[](std::size_t size) {
-    return Allocate(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-// NOLINTEND
 
 namespace {
 
@@ -71,12 +37,12 @@ void DesktopFrame(benchmark::State& state) {
     for (int i = 0; i < static_cast<int>(engine::SteadyScene::kCycleSeconds * 60.0) + 30; ++i) {
         loop->Step();
     }
-    const long before = gAllocations.load();
+    engine::CountingAllocator::Start();
     for (auto _ : state) {
         loop->Step();
     }
     state.counters["allocations/frame"] =
-        static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(engine::CountingAllocator::Stop()) / static_cast<double>(state.iterations());
     engine::TweenManager::Default().KillAll();
     world.DestroyAll();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <concepts>
 #include <cstdint>
 #include <optional>
@@ -55,7 +56,7 @@ public:
     // Constructs an object of a known class.
     template <class... Args>
     explicit JavaObject(std::string_view className, Args&&... args)
-        : _ref(Construct(className, JavaArgs{ToJavaValue(std::forward<Args>(args))...})) {}
+        : _ref(Construct(className, Values(std::forward<Args>(args)...))) {}
 
     bool isNull() const { return _ref == nullptr; }
     const JavaObjectRef& ref() const { return _ref; }
@@ -63,13 +64,11 @@ public:
 
     template <class T = void, class... Args>
     T Call(std::string_view method, Args&&... args) const {
-        return As<T>(Invoke(Member::Method, method, JavaArgs{ToJavaValue(std::forward<Args>(args))...}),
-                     method);
+        return As<T>(Invoke(Member::Method, method, Values(std::forward<Args>(args)...)), method);
     }
     template <class T = void, class... Args>
     T CallStatic(std::string_view method, Args&&... args) const {
-        return As<T>(Invoke(Member::StaticMethod, method, JavaArgs{ToJavaValue(std::forward<Args>(args))...}),
-                     method);
+        return As<T>(Invoke(Member::StaticMethod, method, Values(std::forward<Args>(args)...)), method);
     }
     template <class T>
     T GetStatic(std::string_view field) const {
@@ -81,6 +80,13 @@ public:
 
 private:
     enum class Member { Method, StaticMethod, StaticField };
+
+    // On the caller's stack, so that a call with primitive arguments (a vibration every hit) allocates
+    // nothing.
+    template <class... Args>
+    static std::array<JavaValue, sizeof...(Args)> Values(Args&&... args) {
+        return {ToJavaValue(std::forward<Args>(args))...};
+    }
 
     static JavaObjectRef Construct(std::string_view className, const JavaArgs& args);
     // Nothing when the member cannot be reached (already reported).

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
@@ -19,7 +20,8 @@ using JavaObjectRef = std::shared_ptr<const JavaClassDefinition>;
 using JavaValue =
     std::variant<std::monostate, bool, std::int32_t, std::int64_t, float, double, std::string, JavaObjectRef>;
 
-using JavaArgs = std::vector<JavaValue>;
+// The arguments of a call, valid for the call only: a call builds them on its stack.
+using JavaArgs = std::span<const JavaValue>;
 
 // An int or a long argument as a long, as Java widens it.
 inline std::optional<std::int64_t> JavaLong(const JavaValue& value) {

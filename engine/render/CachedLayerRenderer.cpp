@@ -31,12 +31,13 @@ void CachedLayerRenderer::InvalidateAll(const World& world) {
 
 void CachedLayerRenderer::Gather() {
     _members.clear();
-    for (Renderer* renderer : world().FindObjectsOfType<Renderer>()) {
-        if (renderer != this && renderer->isActiveAndEnabled() &&
-            renderer->gameObject().layer() == _cachedLayer) {
-            _members.push_back(renderer);
+    // Every frame: a visit through the world's registry, not a fresh list of every renderer.
+    world().ForEachObjectOfType<Renderer>([this](Renderer& renderer) {
+        if (&renderer != this && renderer.isActiveAndEnabled() &&
+            renderer.gameObject().layer() == _cachedLayer) {
+            _members.push_back(&renderer);
         }
-    }
+    });
 }
 
 // The order the scene renderer would give them: sorting layer, sorting order, farthest first, creation.

@@ -45,7 +45,9 @@ void WarnNested(const char* operation) {
 
 }  // namespace
 
-Tween::Tween(float duration) : _token(std::make_shared<int>(0)), _duration(std::max(0.0f, duration)) {}
+Tween::Tween(float duration)
+    : _token(std::allocate_shared<int>(TweenMemory::Allocator<int>{}, 0)),
+      _duration(std::max(0.0f, duration)) {}
 
 Tween::~Tween() = default;
 

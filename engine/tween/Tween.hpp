@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 
 #include "engine/tween/Easing.hpp"
 #include "engine/tween/LoopType.hpp"
+#include "engine/tween/TweenMemory.hpp"
 
 namespace engine {
 
@@ -25,6 +27,9 @@ public:
     virtual ~Tween();
     Tween(const Tween&) = delete;
     Tween& operator=(const Tween&) = delete;
+
+    static void* operator new(std::size_t size) { return TweenMemory::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { TweenMemory::Release(block, size); }
 
 protected:
     enum class MoveMode {

@@ -156,13 +156,17 @@ void TestAdOverlayView::Refresh() {
     }
     _title->text("Test ad");
     const bool rewarded = showing->kind == AdKind::Rewarded;
-    _kind->text(rewarded ? "Rewarded video" : "Interstitial");
     // Whole seconds, rounded up: the count never shows 0 while time is still left.
     const int seconds = static_cast<int>(std::ceil(std::max(showing->remaining, 0.0)));
-    if (seconds > 0) {
-        _countdown->text((rewarded ? "Reward in " : "Close in ") + std::to_string(seconds));
-    } else {
-        _countdown->text(rewarded && showing->rewarded ? "Reward earned" : "");
+    const Shown shown{rewarded, seconds, seconds <= 0 && rewarded && showing->rewarded};
+    if (shown != _shown) {
+        _shown = shown;
+        _kind->text(rewarded ? "Rewarded video" : "Interstitial");
+        if (seconds > 0) {
+            _countdown->text((rewarded ? "Reward in " : "Close in ") + std::to_string(seconds));
+        } else {
+            _countdown->text(shown.earned ? "Reward earned" : "");
+        }
     }
     CloseButton->SetActive(network().canClose());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/canvas/IPointerClickHandler.hpp"
@@ -46,6 +47,14 @@ private:
     engine::Label* _title = nullptr;
     engine::Label* _kind = nullptr;
     engine::Label* _countdown = nullptr;
+    // What the labels show; their texts are built again only when it changes, once a second at most.
+    struct Shown {
+        bool rewarded = false;
+        int seconds = 0;
+        bool earned = false;
+        bool operator==(const Shown&) const = default;
+    };
+    std::optional<Shown> _shown;
 };
 
 // A part of the overlay that reacts to a click.

@@ -1,5 +1,7 @@
 #include "services/audio/PlayAudioSystem.hpp"
 
+#include <algorithm>
+
 #include "engine/audio/AudioSource.hpp"
 #include "model/audio/AudioMatcher.hpp"
 #include "model/contexts/Contexts.hpp"
@@ -20,9 +22,10 @@ void PlayAudioSystem::Execute(std::vector<AudioEntity*>& entities) {
         const auto& request = entity->audio();
         // A clip that failed to load was already reported by the asset loader.
         if (!request.AudioClip || request.AudioSource == nullptr ||
-            !_played.insert(request.AudioClip.get()).second) {
+            std::find(_played.begin(), _played.end(), request.AudioClip.get()) != _played.end()) {
             continue;
         }
+        _played.push_back(request.AudioClip.get());
         // Pitch first: it belongs to the whole source, and the one-shot should start at it.
         request.AudioSource->pitch(entity->hasPitch() ? entity->pitch().Value : 1.0f);
         request.AudioSource->PlayOneShot(request.AudioClip,

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <set>
 #include <vector>
 
 #include "engine/ecs/ReactiveSystem.hpp"
@@ -30,5 +29,7 @@ private:
     static std::unique_ptr<engine::Collector<AudioEntity>> GetTrigger(Contexts& contexts);
 
     Contexts& _contexts;
-    std::set<const engine::AudioClip*> _played;
+    // The clips played in this execution; a few at most, kept between executions so that a hit's sound
+    // allocates nothing.
+    std::vector<const engine::AudioClip*> _played;
 };

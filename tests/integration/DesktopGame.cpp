@@ -1,0 +1,123 @@
+#include "tests/integration/DesktopGame.hpp"
+
+#include <cmath>
+#include <string>
+
+#include <glm/trigonometric.hpp>
+
+#include "app/startup/SplashScreenView.hpp"
+#include "engine/audio/AudioClips.hpp"
+#include "engine/platform/FakePlatform.hpp"
+#include "engine/scene/World.hpp"
+#include "engine/sdk/ads/AdNetwork.hpp"
+#include "gameplay/level/LevelTemplates.hpp"
+#include "gameplay/levelfile/LevelFileReader.hpp"
+#include "model/config/IGameConfig.hpp"
+#include "model/contexts/Contexts.hpp"
+#include "model/contexts/DirectionExtensions.hpp"
+#include "model/game/GameMatcher.hpp"
+
+namespace {
+
+constexpr int kStartLimit = 900;
+
+}  // namespace
+
+DesktopGame::DesktopGame(Options options) {
+    auto platform = std::make_unique<engine::FakePlatform>();
+    platform->countryCode("US");  // no consent popup in the way
+    ApplicationOptions appOptions;
+    appOptions.assetsDir = ROLLWAY_ASSETS_DIR;
+    appOptions.headless = true;  // no sound device
+    appOptions.seed = options.seed;
+    _app = std::make_unique<Application>(appOptions, std::move(platform));
+    engine::sdk::AdNetwork::Current().settings().initializeSeconds = options.adNetworkStartSeconds;
+    engine::DesktopOptions desktop;
+    desktop.headless = !options.window;
+    desktop.windowSize = {540, 960};
+    desktop.softwareRenderer = true;
+    desktop.fps = 60.0;
+    desktop.paced = false;
+    _loop = engine::DesktopLoop::Create(_app->world(), desktop);
+    if (_loop == nullptr) {
+        return;
+    }
+    _app->Boot();
+    _loop->afterFrame([this] { _app->AfterFrame(); });
+}
+
+DesktopGame::~DesktopGame() {
+    if (_loop != nullptr) {
+        _loop->RequestQuit();
+        _loop->Run();
+    }
+    _loop.reset();
+    _app.reset();
+}
+
+bool DesktopGame::SplashShown() const {
+    return _app->world().FindObjectOfType<SplashScreenView>() != nullptr;
+}
+
+bool DesktopGame::Resting() const {
+    GameContext& game = _app->contexts().game();
+    return game.GetGroup(GameMatcher::Moving()).count() == 0 &&
+           game.GetGroup(GameMatcher::BlockLeveCompleteDetection()).count() == 0;
+}
+
+int DesktopGame::movingMarbles() const {
+    return _app->contexts().game().GetGroup(GameMatcher::Moving()).count();
+}
+
+bool DesktopGame::PlayLevel(const std::filesystem::path& file) {
+    Contexts& contexts = _app->contexts();
+    if (!StepUntil([&] { return contexts.app().isGameInitialized(); }, kStartLimit)) {
+        return false;
+    }
+    if (file != _level) {
+        auto level = LevelFileReader::Read(file);
+        if (!level) {
+            return false;
+        }
+        LevelFile standIn = level.value();
+        standIn.name = _app->configs().GameConfig->Levels().front();
+        if (!LevelTemplates::Register(
+                _app->world(), std::move(standIn), _app->configs().GameConfig->Speed(),
+                [this](const std::string& clip) { return _app->sounds().Load(clip); })) {
+            return false;
+        }
+        _level = file;
+    }
+    GameContext& game = contexts.game();
+    const GameEntity* running = game.levelEntity();
+    const int previous = running != nullptr ? running->creationIndex() : -1;
+    if (running != nullptr) {
+        game.ReplaceStartLevel(0);
+    } else {
+        contexts.gameState().isStartRound(true);
+    }
+    return StepUntil(
+        [&] {
+            const GameEntity* level = game.levelEntity();
+            const GameEntity* player = game.controlledByPlayerEntity();
+            return level != nullptr && !level->isDestroyed() && level->creationIndex() != previous &&
+                   player != nullptr && !player->isDestroyed() && player->hasView() && Resting();
+        },
+        kStartLimit);
+}
+
+void DesktopGame::Swipe(HintDirection direction) {
+    const glm::ivec2 step = DirectionExtensions::GetDirection(direction);
+    const float degrees = glm::degrees(std::atan2(static_cast<float>(step.y), static_cast<float>(step.x)));
+    _app->contexts().input().ReplaceInput(degrees < 0.0f ? degrees + 360.0f : degrees);
+}
+
+bool DesktopGame::PlayMoves(const std::vector<HintDirection>& moves) {
+    for (HintDirection move : moves) {
+        Swipe(move);
+        if (!Step() || !StepUntil([this] { return Resting(); }, kStartLimit)) {
+            return false;
+        }
+    }
+    return true;
+}
