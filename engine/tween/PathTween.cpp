@@ -12,17 +12,27 @@ PathTween::PathTween(Getter getter, Setter setter, std::vector<glm::vec3> points
       _setter(std::move(setter)),
       _waypoints(std::move(points)),
       _type(type),
-      _resolution(type == PathType::Linear ? 1 : std::max(1, resolution)) {}
+      _resolution(type == PathType::Linear ? 1 : std::max(1, resolution)) {
+    // Room for the start point in front of the waypoints, so that the first start and every loop's
+    // restart reuse these buffers.
+    const std::size_t room = _waypoints.size() + 1;
+    _waypoints.reserve(room);
+    _scratch.reserve(room);
+    _samples.reserve(room * static_cast<std::size_t>(_resolution) + 1);
+}
 
 void PathTween::Startup() {
-    std::vector<glm::vec3> path{_getter()};
+    // Built in a kept buffer and swapped in, so that a looping path restarts without allocating.
+    std::vector<glm::vec3>& path = _scratch;
+    path.clear();
+    path.push_back(_getter());
     for (const glm::vec3& p : _waypoints) {
         // Repeated points would make zero-length segments with no direction for the curve.
         if (p != path.back()) {
             path.push_back(p);
         }
     }
-    _waypoints = std::move(path);
+    _waypoints.swap(path);
     _samples.clear();
     _samples.push_back({0, 0.0f, 0.0f});
     glm::vec3 previous = _waypoints.front();

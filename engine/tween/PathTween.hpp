@@ -33,6 +33,7 @@ private:
     Getter _getter;
     Setter _setter;
     std::vector<glm::vec3> _waypoints;
+    std::vector<glm::vec3> _scratch;
     PathType _type;
     int _resolution;
     // Samples along the path: segment index and parameter, and the length travelled up to them.

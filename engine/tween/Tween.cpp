@@ -76,13 +76,18 @@ int Tween::LoopAt(double position) const {
     return static_cast<int>(std::clamp(loop, 0.0, static_cast<double>(last)));
 }
 
-void Tween::Fire(const std::function<void()>& callback) {
+void Tween::Fire(std::function<void()>& callback) {
     if (!callback) {
         return;
     }
-    // A copy, because the callback may replace itself on this tween.
-    const std::function<void()> call = callback;
+    // Taken out of its slot while it runs, because it may replace itself on this tween; a swap, not a
+    // copy, so that firing a callback with a large capture allocates nothing.
+    std::function<void()> call;
+    call.swap(callback);
     call();
+    if (!callback) {
+        callback.swap(call);
+    }
 }
 
 void Tween::MarkKilled(bool fireCallbacks) {

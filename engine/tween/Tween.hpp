@@ -77,7 +77,7 @@ private:
 
     void MoveTo(double to, MoveMode mode);
     void RenderLoop(int loop, double local, MoveMode mode);
-    void Fire(const std::function<void()>& callback);
+    void Fire(std::function<void()>& callback);
     void MarkKilled(bool fireCallbacks);
 
     // Top-level entry points; they defer or refuse work while the tween is already running user code.
