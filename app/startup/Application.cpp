@@ -32,10 +32,12 @@
 #include "gameplay/camera/BoardLook.hpp"
 #include "gameplay/camera/MainCameraView.hpp"
 #include "gameplay/level/LevelTemplates.hpp"
+#include "gameplay/skins/MarbleSkinIcons.hpp"
 #include "model/contexts/Contexts.hpp"
 #include "model/theme/IThemeConfig.hpp"
 #include "screens/hud/HudTemplates.hpp"
 #include "screens/menu/MenuTemplates.hpp"
+#include "screens/menu/SkinScreenLayout.hpp"
 #include "screens/popups/PopupBuilders.hpp"
 #include "services/ads/AdService.hpp"
 #include "services/ads/TestAdOverlayView.hpp"
@@ -185,7 +187,9 @@ void Application::Boot() {
                                 [this](const std::string& name) { return _sounds->Load(name); });
     BoardLook::Load(_options.assetsDir / "config" / "BoardLook.json");
     LevelTemplates::RegisterMarbleModels(*_world, _configs.ViewConfig->MarbleSkins());
-    MenuTemplates::Register(*_world);
+    MarbleSkinIcons::Register(_configs.ViewConfig->MarbleSkins());
+    MenuTemplates::Register(*_world,
+                            SkinScreenLayout::Load(_options.assetsDir / "views" / "SkinScreen.json"));
     HudTemplates::Register(*_world);
     AsyncLoadingTemplate::Register(
         *_world, AsyncLoadingLook::Load(_options.assetsDir / "views" / "AsyncLoading.json"));

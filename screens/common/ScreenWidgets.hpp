@@ -16,6 +16,7 @@ class UiButton;
 class UiImageButton;
 class UiInGameButton;
 class UiLabel;
+class UiScreen;
 class UiSwitch;
 
 // How the screens' templates put their widgets together: each call makes one child element under the
@@ -27,6 +28,9 @@ public:
 
     // The shapes the screens name, registered once next to the themes' own.
     static void RegisterShapes();
+
+    // A full-screen themed screen root with its opaque background.
+    static UiScreen& ScreenRoot(engine::GameObject& root);
 
     static engine::RectTransform& Place(engine::GameObject& object, glm::vec2 anchor, glm::vec2 position,
                                         glm::vec2 size);

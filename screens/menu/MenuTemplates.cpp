@@ -4,13 +4,16 @@
 #include "engine/canvas/Label.hpp"
 #include "engine/canvas/RectTransform.hpp"
 #include "engine/scene/World.hpp"
+#include "gameplay/skins/SkinButton.hpp"
 #include "screens/common/ScreenWidgets.hpp"
 #include "screens/menu/MainMenuView.hpp"
 #include "screens/menu/SettingsScreenView.hpp"
+#include "screens/menu/SkinSelectorTemplate.hpp"
+#include "ui/attention/HighlightScaleBounce.hpp"
 #include "ui/buttons/UiButton.hpp"
 #include "ui/buttons/UiImageButton.hpp"
 #include "ui/buttons/UiSwitch.hpp"
-#include "ui/elements/UiBackground.hpp"
+#include "ui/elements/UiAssets.hpp"
 #include "ui/elements/UiElement.hpp"
 #include "ui/elements/UiImage.hpp"
 #include "ui/elements/UiLabel.hpp"
@@ -25,23 +28,22 @@ constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr glm::vec2 kBottom{0.5f, 0.0f};
 constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
 
-// A full-screen themed screen root with its opaque background.
-UiScreen& ScreenRoot(engine::GameObject& root) {
-    ScreenWidgets::Stretch(root);
-    root.AddComponent<UiElement>();
-    auto& screen = root.AddComponent<UiScreen>();
-    engine::GameObject& background = root.CreateChild("Background");
-    ScreenWidgets::Stretch(background);
-    auto& image = background.AddComponent<engine::Image>();
-    auto& uiImage = background.AddComponent<UiImage>();
-    uiImage.Image = &image;
-    background.AddComponent<UiElement>();
-    background.AddComponent<UiBackground>().Image = &uiImage;
-    return screen;
+// The skin button: a ring around the default marble, pulsing while a skin is new or affordable.
+void SkinButtonOn(engine::GameObject& root, const SkinScreenLayout& layout) {
+    UiImageButton& button =
+        ScreenWidgets::IconButton(root, "SkinButton", kBottom, {0.0f, 240.0f}, layout.MenuButtonSize, "");
+    engine::GameObject& marble = button.gameObject().CreateChild("Marble");
+    ScreenWidgets::Place(marble, kCentre, {0.0f, 0.0f}, glm::vec2(layout.MenuButtonSize * 0.62f));
+    auto& image = marble.AddComponent<engine::Image>();
+    image.sprite(UiAssets::Sprite(layout.MenuButtonIcon));
+    image.raycastTarget(false);
+    auto& skins = button.gameObject().AddComponent<SkinButton>();
+    skins._button = &button;
+    skins._animations.push_back(&button.gameObject().AddComponent<HighlightScaleBounce>());
 }
 
-void BuildMainMenu(engine::GameObject& root) {
-    ScreenRoot(root);
+void BuildMainMenu(engine::GameObject& root, const SkinScreenLayout& skins) {
+    ScreenWidgets::ScreenRoot(root);
     auto& menu = root.AddComponent<MainMenuView>();
     // The name sits where the splash had it, so the splash gives way without a jump.
     UiLabel& title = ScreenWidgets::Label(root, "Title", kCentre, {0.0f, 480.0f}, {1000.0f, 240.0f},
@@ -54,10 +56,12 @@ void BuildMainMenu(engine::GameObject& root) {
                                                  UiImageButtonStyle::PlayButton, "\u25B6");
     ScreenWidgets::Label(root, "PlayLabel", kCentre, {0.0f, -340.0f}, {600.0f, 110.0f}, UiLabelStyle::Title,
                          "MainMenu.StartButton");
+    // Settings, skins and rating share the bottom row, the skins in the middle.
     menu.SettingsButton =
-        &ScreenWidgets::IconButton(root, "SettingsButton", kBottom, {-150.0f, 240.0f}, 160.0f, "\u2699");
+        &ScreenWidgets::IconButton(root, "SettingsButton", kBottom, {-260.0f, 240.0f}, 160.0f, "\u2699");
+    SkinButtonOn(root, skins);
     menu.RateButton =
-        &ScreenWidgets::IconButton(root, "RateButton", kBottom, {150.0f, 240.0f}, 160.0f, "\u2605");
+        &ScreenWidgets::IconButton(root, "RateButton", kBottom, {260.0f, 240.0f}, 160.0f, "\u2605");
     menu.GdprReminderButton =
         &ScreenWidgets::TextButton(root, "GdprReminderButton", kTop, {0.0f, -140.0f}, {560.0f, 120.0f},
                                    UiButtonStyle::Subtle, "Gdpr.Reminder.Button");
@@ -75,7 +79,7 @@ UiButton& Row(engine::GameObject& root, const std::string& name, float y, const 
 }
 
 void BuildSettings(engine::GameObject& root) {
-    UiScreen& screen = ScreenRoot(root);
+    UiScreen& screen = ScreenWidgets::ScreenRoot(root);
     auto& settings = root.AddComponent<SettingsScreenView>();
     screen.BackButton =
         &ScreenWidgets::IconButton(root, "BackButton", kTopLeft, {120.0f, -150.0f}, 140.0f, "\u2190");
@@ -96,8 +100,9 @@ void BuildSettings(engine::GameObject& root) {
 
 }  // namespace
 
-void MenuTemplates::Register(engine::World& world) {
+void MenuTemplates::Register(engine::World& world, const SkinScreenLayout& skins) {
     ScreenWidgets::RegisterShapes();
-    world.templates().Register("MainMenu", BuildMainMenu);
+    world.templates().Register("MainMenu", [skins](engine::GameObject& root) { BuildMainMenu(root, skins); });
+    SkinSelectorTemplate::Register(world, skins);
     world.templates().Register("SettingsScreen", BuildSettings);
 }
