@@ -25,12 +25,12 @@ struct SkinScreenLayout {
     float SelectedBadgeSize = 64.0f;
     engine::Color SelectedColor{0.184f, 0.749f, 0.443f, 1.0f};
     float LevelTextFontSize = 38.0f;
-    float TitleFontSize = 96.0f;
+    float TitleFontSize = 84.0f;
     glm::vec2 ButtonSize{470.0f, 180.0f};
     float ButtonFontSize = 46.0f;
     float ButtonBottom = 150.0f;
     float CoinSize = 56.0f;
-    glm::vec2 CounterSize{300.0f, 110.0f};
+    glm::vec2 CounterSize{260.0f, 110.0f};
     float MenuButtonSize = 160.0f;
     std::string MenuButtonIcon = "SkinIconClassic";
 

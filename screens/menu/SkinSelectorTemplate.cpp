@@ -181,16 +181,20 @@ void BuildCell(engine::GameObject& root, const SkinScreenLayout& layout) {
     cell.Selected = &selected;
 }
 
-// A coin and an amount side by side, centred at `position` of the parent.
+// A coin and an amount side by side, centred together at `position` of the parent.
 UiLabel& CoinAmount(engine::GameObject& parent, const std::string& name, glm::vec2 position,
                     const SkinScreenLayout& layout, float fontSize, UiLabelStyle style) {
-    engine::GameObject& row =
-        Widgets::Element(parent, name, kCentre, position, {300.0f, layout.CoinSize * 1.2f});
+    const float height = std::max(layout.CoinSize, fontSize) * 1.2f;
+    engine::GameObject& row = Widgets::Element(parent, name, kCentre, position, {320.0f, height});
+    // The coin ends a small gap left of the middle, the amount starts just right of it.
+    const float gap = layout.CoinSize * 0.15f;
     engine::GameObject& coin =
-        Widgets::Element(row, "Coin", kCentre, {-70.0f, 0.0f}, glm::vec2(layout.CoinSize));
+        Widgets::Element(row, "Coin", kCentre, {-layout.CoinSize * 0.5f - gap - fontSize * 0.5f, 0.0f},
+                         glm::vec2(layout.CoinSize));
     Picture(coin, UiAssets::Sprite("Coin"), engine::Color::White());
-    UiLabel& amount =
-        Text(row, "Amount", kCentre, {40.0f, 0.0f}, {200.0f, layout.CoinSize * 1.2f}, fontSize, style);
+    const float width = 200.0f;
+    UiLabel& amount = Text(row, "Amount", kCentre, {width * 0.5f - fontSize * 0.5f, 0.0f}, {width, height},
+                           fontSize, style);
     amount.IsLocalizable = false;
     amount.Label->alignment(engine::TextAnchor::MiddleLeft);
     return amount;
@@ -231,9 +235,12 @@ void BuildScreen(engine::GameObject& root, const SkinScreenLayout& layout) {
         Widgets::Element(money, "Icon", kCentre, {-layout.CounterSize.x * 0.5f + 50.0f, 0.0f},
                          glm::vec2(layout.CoinSize * 1.3f));
     Picture(icon, UiAssets::Sprite("Coin"), engine::Color::White());
-    UiLabel& balance = Text(money, "Amount", kCentre, {40.0f, 0.0f}, {200.0f, layout.CounterSize.y},
-                            layout.ButtonFontSize * 1.1f, UiLabelStyle::MoneyText);
+    const float iconRight = -layout.CounterSize.x * 0.5f + 50.0f + layout.CoinSize * 0.65f;
+    UiLabel& balance =
+        Text(money, "Amount", kCentre, {iconRight + 12.0f + 100.0f, 0.0f}, {200.0f, layout.CounterSize.y},
+             layout.ButtonFontSize * 1.1f, UiLabelStyle::MoneyText);
     balance.IsLocalizable = false;
+    balance.Label->alignment(engine::TextAnchor::MiddleLeft);
     auto& counter = money.AddComponent<CurrencyUiView>();
     counter.MoneyText = &balance;
     counter.Icon = &icon.transform();

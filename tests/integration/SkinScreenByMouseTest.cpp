@@ -32,6 +32,8 @@ protected:
                        std::abs(Centre(Bounds(menu->PlayButton->gameObject())).x - kWindow.x * 0.5f) < 2.0f;
             },
             900));
+        // A person looks before clicking: the menu's first frames pass.
+        for (int i = 0; i < 10; ++i) Step();
         return menu;
     }
     SkinSelectorScreenView* WaitForScreen() {
