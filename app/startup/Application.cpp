@@ -32,6 +32,7 @@
 #include "gameplay/camera/BoardLook.hpp"
 #include "gameplay/camera/MainCameraView.hpp"
 #include "gameplay/level/LevelTemplates.hpp"
+#include "gameplay/skins/MarbleSkinIcons.hpp"
 #include "gameplay/theme/ThemeUserDataSystem.hpp"
 #include "gameplay/tutorial/TutorialHandLook.hpp"
 #include "gameplay/tutorial/TutorialView.hpp"
@@ -41,6 +42,7 @@
 #include "screens/hud/HudTemplates.hpp"
 #include "screens/menu/MainMenuView.hpp"
 #include "screens/menu/MenuTemplates.hpp"
+#include "screens/menu/SkinScreenLayout.hpp"
 #include "screens/popups/PopupBuilders.hpp"
 #include "services/ads/AdService.hpp"
 #include "services/ads/TestAdOverlayView.hpp"
@@ -210,7 +212,8 @@ void Application::Boot() {
     const std::filesystem::path views = _options.assetsDir / "views";
     ScreenWidgets::Use(WidgetLayout::Load(views / "Widgets.json"));
     _menuLayout = MenuLayout::Load(views / "Menu.json");
-    MenuTemplates::Register(*_world, _menuLayout);
+    MarbleSkinIcons::Register(_configs.ViewConfig->MarbleSkins());
+    MenuTemplates::Register(*_world, _menuLayout, SkinScreenLayout::Load(views / "SkinScreen.json"));
     HudTemplates::Register(*_world, HudLayout::Load(views / "Hud.json"));
     AsyncLoadingTemplate::Register(*_world, AsyncLoadingLook::Load(views / "AsyncLoading.json"));
     PopupBuilders::RegisterAll(*_world, PopupLayout::Load(views / "Popups.json"));

@@ -114,10 +114,32 @@ void SphereSpriteRenderer::Draw(RenderContext& context) {
                             corner(left + size, bottom + size, {1, 0}), corner(left, bottom + size, {0, 0}));
 }
 
+std::shared_ptr<Bitmap> SphereSpriteRenderer::Portrait(const SphereLook& look, const Color& color, int size,
+                                                       const glm::quat& rotation) {
+    size = std::max(size, 1);
+    auto picture = std::make_shared<Bitmap>(size, size);
+    View view;
+    view.cameraToBall = glm::mat3_cast(glm::conjugate(rotation));
+    view.centre = glm::vec2(static_cast<float>(size) * 0.5f);
+    // A pixel of margin keeps the anti-aliased edge inside the square.
+    view.radius = std::max(static_cast<float>(size) * 0.5f - 1.0f, 0.5f);
+    view.size = size;
+    view.color = color;
+    view.look = look;
+    PaintInto(*picture, view);
+    return picture;
+}
+
 void SphereSpriteRenderer::Paint(const View& view) {
     if (_picture == nullptr || _picture->width() != view.size) {
         _picture = std::make_shared<Bitmap>(view.size, view.size);
     }
+    PaintInto(*_picture, view);
+    _painted = view;
+    ++_repaints;
+}
+
+void SphereSpriteRenderer::PaintInto(Bitmap& picture, const View& view) {
     const SphereLook& look = view.look;
     const glm::vec3 light = glm::normalize(look.lightDirection);
     const glm::vec3 halfway = glm::normalize(light + glm::vec3(0.0f, 0.0f, -1.0f));
@@ -130,7 +152,7 @@ void SphereSpriteRenderer::Paint(const View& view) {
     const float r = view.radius;
     const float aa = 1.0f / r;
     const float keep = 1.0f - view.sink;
-    std::vector<Color32>& pixels = _picture->pixels();
+    std::vector<Color32>& pixels = picture.pixels();
     for (int row = 0; row < view.size; ++row) {
         const float dy = (static_cast<float>(view.size - 1 - row) + 0.5f - view.centre.y) / r;
         for (int column = 0; column < view.size; ++column) {
@@ -173,9 +195,7 @@ void SphereSpriteRenderer::Paint(const View& view) {
                             Channel(cover * view.color.a));
         }
     }
-    _picture->Touch();
-    _painted = view;
-    ++_repaints;
+    picture.Touch();
 }
 
 }  // namespace engine

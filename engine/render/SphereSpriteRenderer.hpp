@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/mat3x3.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -63,6 +64,11 @@ public:
 
     void Draw(RenderContext& context) override;
 
+    // The ball as the board would draw it facing the viewer, centred in a square of `size` pixels and
+    // turned by `rotation`: the same look on a screen outside the board (a skin's preview).
+    static std::shared_ptr<Bitmap> Portrait(const SphereLook& look, const Color& color, int size,
+                                            const glm::quat& rotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+
 private:
     struct View {
         glm::mat3 cameraToBall{0.0f};
@@ -76,6 +82,7 @@ private:
     };
 
     void Paint(const View& view);
+    static void PaintInto(Bitmap& picture, const View& view);
 
     SphereLook _look;
     float _diameter = 1.0f;

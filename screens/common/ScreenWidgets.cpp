@@ -13,10 +13,12 @@
 #include "ui/buttons/UiInGameButton.hpp"
 #include "ui/buttons/UiSwitch.hpp"
 #include "ui/elements/UiAssets.hpp"
+#include "ui/elements/UiBackground.hpp"
 #include "ui/elements/UiElement.hpp"
 #include "ui/elements/UiImage.hpp"
 #include "ui/elements/UiLabel.hpp"
 #include "ui/elements/UiThemeableImage.hpp"
+#include "ui/transitions/UiScreen.hpp"
 
 namespace {
 
@@ -72,6 +74,20 @@ void ScreenWidgets::RegisterShapes() {
             // Painted larger than it is ever shown, so the big play disc keeps a smooth edge.
             engine::Sprite::FromShape(kDisc, engine::SpriteShape::Circle, {384.0f, 384.0f}, 0.0f, {}));
     }
+}
+
+UiScreen& ScreenWidgets::ScreenRoot(engine::GameObject& root) {
+    Stretch(root);
+    root.AddComponent<UiElement>();
+    auto& screen = root.AddComponent<UiScreen>();
+    engine::GameObject& background = root.CreateChild("Background");
+    Stretch(background);
+    auto& image = background.AddComponent<engine::Image>();
+    auto& uiImage = background.AddComponent<UiImage>();
+    uiImage.Image = &image;
+    background.AddComponent<UiElement>();
+    background.AddComponent<UiBackground>().Image = &uiImage;
+    return screen;
 }
 
 engine::RectTransform& ScreenWidgets::Place(engine::GameObject& object, glm::vec2 anchor, glm::vec2 position,

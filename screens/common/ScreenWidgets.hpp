@@ -18,6 +18,7 @@ class UiButton;
 class UiImageButton;
 class UiInGameButton;
 class UiLabel;
+class UiScreen;
 class UiSwitch;
 
 // How the screens' templates put their widgets together: each call makes one child element under the
@@ -32,6 +33,9 @@ public:
     // The proportions the builders below use from now on; the built-in ones until the first call.
     static void Use(const WidgetLayout& layout);
     static const WidgetLayout& Layout();
+
+    // A full-screen themed screen root with its opaque background.
+    static UiScreen& ScreenRoot(engine::GameObject& root);
 
     static engine::RectTransform& Place(engine::GameObject& object, glm::vec2 anchor, glm::vec2 position,
                                         glm::vec2 size);

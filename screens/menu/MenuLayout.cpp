@@ -8,6 +8,7 @@ MenuLayout MenuLayout::Load(const std::filesystem::path& file) {
         read.PlayLabel = ViewLayout::Box(json, "PlayLabel");
         read.PlayLabelFontSize = json.NonNegativeFloat("PlayLabelFontSize");
         read.SettingsButton = ViewLayout::Box(json, "SettingsButton");
+        read.SkinButton = ViewLayout::Box(json, "SkinButton");
         read.RateButton = ViewLayout::Box(json, "RateButton");
         read.GdprReminderButton = ViewLayout::Box(json, "GdprReminderButton");
         read.BackButton = ViewLayout::Box(json, "BackButton");

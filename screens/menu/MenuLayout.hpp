@@ -12,8 +12,9 @@ struct MenuLayout {
     LayoutBox PlayButton{{0.5f, 0.5f}, {0.0f, -60.0f}, {380.0f, 380.0f}};
     LayoutBox PlayLabel{{0.5f, 0.5f}, {0.0f, -340.0f}, {600.0f, 110.0f}};
     float PlayLabelFontSize = 72.0f;
-    LayoutBox SettingsButton{{0.5f, 0.0f}, {-150.0f, 240.0f}, {160.0f, 160.0f}};
-    LayoutBox RateButton{{0.5f, 0.0f}, {150.0f, 240.0f}, {160.0f, 160.0f}};
+    LayoutBox SettingsButton{{0.5f, 0.0f}, {-260.0f, 240.0f}, {160.0f, 160.0f}};
+    LayoutBox SkinButton{{0.5f, 0.0f}, {0.0f, 240.0f}, {160.0f, 160.0f}};
+    LayoutBox RateButton{{0.5f, 0.0f}, {260.0f, 240.0f}, {160.0f, 160.0f}};
     LayoutBox GdprReminderButton{{0.5f, 1.0f}, {0.0f, -140.0f}, {560.0f, 120.0f}};
 
     LayoutBox BackButton{{0.0f, 1.0f}, {120.0f, -150.0f}, {140.0f, 140.0f}};

@@ -4,35 +4,23 @@
 #include "engine/canvas/Label.hpp"
 #include "engine/canvas/RectTransform.hpp"
 #include "engine/scene/World.hpp"
+#include "gameplay/skins/SkinButton.hpp"
 #include "screens/common/SafeAreaInset.hpp"
 #include "screens/common/ScreenWidgets.hpp"
 #include "screens/menu/MainMenuView.hpp"
 #include "screens/menu/SettingsScreenView.hpp"
+#include "screens/menu/SkinSelectorTemplate.hpp"
+#include "ui/attention/HighlightScaleBounce.hpp"
 #include "ui/buttons/UiButton.hpp"
 #include "ui/buttons/UiImageButton.hpp"
 #include "ui/buttons/UiSwitch.hpp"
-#include "ui/elements/UiBackground.hpp"
+#include "ui/elements/UiAssets.hpp"
 #include "ui/elements/UiElement.hpp"
 #include "ui/elements/UiImage.hpp"
 #include "ui/elements/UiLabel.hpp"
 #include "ui/transitions/UiScreen.hpp"
 
 namespace {
-
-// A full-screen themed screen root with its opaque background.
-UiScreen& ScreenRoot(engine::GameObject& root) {
-    ScreenWidgets::Stretch(root);
-    root.AddComponent<UiElement>();
-    auto& screen = root.AddComponent<UiScreen>();
-    engine::GameObject& background = root.CreateChild("Background");
-    ScreenWidgets::Stretch(background);
-    auto& image = background.AddComponent<engine::Image>();
-    auto& uiImage = background.AddComponent<UiImage>();
-    uiImage.Image = &image;
-    background.AddComponent<UiElement>();
-    background.AddComponent<UiBackground>().Image = &uiImage;
-    return screen;
-}
 
 UiImageButton& IconButton(engine::GameObject& root, const std::string& name, const LayoutBox& box,
                           const std::string& glyph) {
@@ -44,8 +32,21 @@ UiButton& TextButton(engine::GameObject& root, const std::string& name, const La
     return ScreenWidgets::TextButton(root, name, box.Anchor, box.Position, box.Size, style, key);
 }
 
-void BuildMainMenu(engine::GameObject& root, const MenuLayout& layout) {
-    ScreenRoot(root);
+// The skin button: a ring around the default marble, pulsing while a skin is new or affordable.
+void SkinButtonOn(engine::GameObject& root, const LayoutBox& box, const SkinScreenLayout& skins) {
+    UiImageButton& button = IconButton(root, "SkinButton", box, "");
+    engine::GameObject& marble = button.gameObject().CreateChild("Marble");
+    ScreenWidgets::Place(marble, {0.5f, 0.5f}, {0.0f, 0.0f}, glm::vec2(box.Size.x * 0.62f));
+    auto& image = marble.AddComponent<engine::Image>();
+    image.sprite(UiAssets::Sprite(skins.MenuButtonIcon));
+    image.raycastTarget(false);
+    auto& skinButton = button.gameObject().AddComponent<SkinButton>();
+    skinButton._button = &button;
+    skinButton._animations.push_back(&button.gameObject().AddComponent<HighlightScaleBounce>());
+}
+
+void BuildMainMenu(engine::GameObject& root, const MenuLayout& layout, const SkinScreenLayout& skins) {
+    ScreenWidgets::ScreenRoot(root);
     auto& menu = root.AddComponent<MainMenuView>();
     UiLabel& title = ScreenWidgets::Label(root, "Title", layout.Title.Anchor, layout.Title.Position,
                                           layout.Title.Size, UiLabelStyle::Title, {}, "Rollway");
@@ -62,6 +63,8 @@ void BuildMainMenu(engine::GameObject& root, const MenuLayout& layout) {
     playLabel.Label->enableAutoSizing(false);
     playLabel.Label->fontSize(layout.PlayLabelFontSize);
     menu.SettingsButton = &IconButton(root, "SettingsButton", layout.SettingsButton, "\u2699");
+    // Settings, skins and rating share the bottom row, the skins in the middle.
+    SkinButtonOn(root, layout.SkinButton, skins);
     menu.RateButton = &IconButton(root, "RateButton", layout.RateButton, "\u2605");
     menu.GdprReminderButton = &TextButton(root, "GdprReminderButton", layout.GdprReminderButton,
                                           UiButtonStyle::Subtle, "Gdpr.Reminder.Button");
@@ -80,7 +83,7 @@ UiButton& Row(engine::GameObject& root, const std::string& name, const LayoutBox
 }
 
 void BuildSettings(engine::GameObject& root, const MenuLayout& layout) {
-    UiScreen& screen = ScreenRoot(root);
+    UiScreen& screen = ScreenWidgets::ScreenRoot(root);
     auto& settings = root.AddComponent<SettingsScreenView>();
     // The background covers the whole screen; what is read and pressed stays clear of the notch.
     engine::GameObject& content = root.CreateChild("SafeArea");
@@ -104,10 +107,11 @@ void BuildSettings(engine::GameObject& root, const MenuLayout& layout) {
 
 }  // namespace
 
-void MenuTemplates::Register(engine::World& world, const MenuLayout& layout) {
+void MenuTemplates::Register(engine::World& world, const MenuLayout& layout, const SkinScreenLayout& skins) {
     ScreenWidgets::RegisterShapes();
-    world.templates().Register("MainMenu",
-                               [layout](engine::GameObject& root) { BuildMainMenu(root, layout); });
+    world.templates().Register(
+        "MainMenu", [layout, skins](engine::GameObject& root) { BuildMainMenu(root, layout, skins); });
+    SkinSelectorTemplate::Register(world, skins);
     world.templates().Register("SettingsScreen",
                                [layout](engine::GameObject& root) { BuildSettings(root, layout); });
 }

@@ -235,7 +235,8 @@ void DesktopSession::CloseShownAd() {
     }
     engine::sdk::AdNetwork& network = engine::sdk::AdNetwork::Current();
     TestAdOverlayView* ad = _app->world().FindObjectOfType<TestAdOverlayView>();
-    if (ad == nullptr || !ad->closeShown() || !network.canClose()) {
+    // A rewarded video is watched to its end, for its reward.
+    if (ad == nullptr || !ad->closeShown() || !network.canClose() || network.showing()->remaining > 0.0) {
         return;
     }
     _closingAd = true;

@@ -94,9 +94,11 @@ public:
     static engine::Color32 PixelAt(const engine::Bitmap& frame, glm::vec2 at);
     const std::vector<std::filesystem::path>& screenshots() const { return _screenshots; }
 
+    // Presses a shown test ad's close button once its countdown is over, as a person would.
+    void CloseShownAd();
+
 private:
     void Push(Uint32 type, glm::vec2 at, bool held);
-    void CloseShownAd();
 
     std::string _name;
     std::filesystem::path _dataDir;

@@ -55,5 +55,29 @@ TEST_F(SphereSpriteRendererTest, PaintsARoundShadedBallAndRepaintsOnlyWhenItsVie
     EXPECT_EQ(ball->repaints(), 2) << "turned";
 }
 
+TEST_F(SphereSpriteRendererTest, PortraitShowsTheBallAsTheViewDrawsIt) {
+    SphereLook look;
+    look.pattern = SphereLook::Pattern::Band;
+    look.outlineColor = Color::White();
+    look.outlineWidth = 0.15f;
+    ball->look(look);
+    const glm::quat turn = glm::angleAxis(0.7f, glm::normalize(glm::vec3(1, 2, 0)));
+    ball->transform().rotation(turn);
+    renderer.Render(world);
+    const auto frame = device->ReadPixels();
+    // The ball is 32 pixels across around (32, 32); the portrait of 34 pixels holds one of radius 16.
+    const auto portrait = SphereSpriteRenderer::Portrait(look, Color(0.2f, 0.4f, 0.9f, 1.0f), 34, turn);
+    ASSERT_EQ(portrait->width(), 34);
+    EXPECT_EQ(portrait->Pixel(0, 0).a, 0);
+    for (const glm::ivec2 offset :
+         {glm::ivec2(0, 0), glm::ivec2(-6, -6), glm::ivec2(7, 3), glm::ivec2(-3, 8)}) {
+        const Color32 drawn = frame->Pixel(32 + offset.x, 32 + offset.y);
+        const Color32 painted = portrait->Pixel(17 + offset.x, 17 + offset.y);
+        EXPECT_NEAR(drawn.r, painted.r, 12) << offset.x << "," << offset.y;
+        EXPECT_NEAR(drawn.g, painted.g, 12) << offset.x << "," << offset.y;
+        EXPECT_NEAR(drawn.b, painted.b, 12) << offset.x << "," << offset.y;
+    }
+}
+
 }  // namespace
 }  // namespace engine
