@@ -54,6 +54,25 @@ void Behaviour::StopAllRoutines() {
     }
 }
 
+void Behaviour::FixedUpdate() {
+    StopFrameCall(kCallFixedUpdate);
+}
+
+void Behaviour::Update() {
+    StopFrameCall(kCallUpdate);
+}
+
+void Behaviour::LateUpdate() {
+    StopFrameCall(kCallLateUpdate);
+}
+
+void Behaviour::StopFrameCall(std::uint8_t call) {
+    _frameCalls = static_cast<std::uint8_t>(_frameCalls & ~call);
+    if (_gameObject != nullptr) {
+        _gameObject->world().RefreshFrameCalls(*this);
+    }
+}
+
 RoutineScheduler& Behaviour::Scheduler() const {
     return _gameObject->world().routines();
 }

@@ -81,9 +81,11 @@ protected:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The frame callbacks' own bodies tell the world that this kind does not use them, so that the
+    // frame passes skip it from then on: an override must not call these.
+    virtual void FixedUpdate();
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
@@ -96,6 +98,11 @@ private:
 
     RoutineScheduler& Scheduler() const;
     bool CanStartRoutine() const;
+    void StopFrameCall(std::uint8_t call);
+
+    static constexpr std::uint8_t kCallFixedUpdate = 1;
+    static constexpr std::uint8_t kCallUpdate = 2;
+    static constexpr std::uint8_t kCallLateUpdate = 4;
 
     GameObject* _gameObject = nullptr;
     std::shared_ptr<const void> _alive;
@@ -106,6 +113,8 @@ private:
     bool _awakePending = false;
     bool _live = false;  // OnEnable delivered and OnDisable not yet
     bool _started = false;
+    bool _startQueued = false;  // waits in the world's start list
+    std::uint8_t _frameCalls = kCallFixedUpdate | kCallUpdate | kCallLateUpdate;  // those it overrides
     bool _markedForDestruction = false;
     bool _destroying = false;
 };

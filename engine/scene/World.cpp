@@ -75,6 +75,7 @@ void World::Attach(GameObject& object, std::unique_ptr<Behaviour> behaviour) {
     attached._creationIndex = _nextCreationIndex++;
     attached._registryIndex = _behaviours.size();
     _behaviours.push_back(&attached);
+    _frameCallFlags.push_back(0);
     ++_behaviourCount;
     for (const auto& kind : _kinds) {
         if (void* typed = kind->cast(attached)) {
@@ -90,6 +91,7 @@ void World::Unregister(Behaviour& behaviour) {
     const std::size_t index = behaviour._registryIndex;
     if (index < _behaviours.size() && _behaviours[index] == &behaviour) {
         _behaviours[index] = nullptr;
+        _frameCallFlags[index] = 0;
         _registryHasHoles = true;
         --_behaviourCount;
         for (const auto& kind : _kinds) {
@@ -110,13 +112,15 @@ void World::Unregister(Behaviour& behaviour) {
 
 void World::Compact() {
     std::size_t kept = 0;
-    for (Behaviour* behaviour : _behaviours) {
-        if (behaviour != nullptr) {
+    for (std::size_t i = 0; i < _behaviours.size(); ++i) {
+        if (Behaviour* behaviour = _behaviours[i]) {
             behaviour->_registryIndex = kept;
+            _frameCallFlags[kept] = _frameCallFlags[i];
             _behaviours[kept++] = behaviour;
         }
     }
     _behaviours.resize(kept);
+    _frameCallFlags.resize(kept);
     for (const auto& kind : _kinds) {
         if (kind->hasHoles) {
             std::erase_if(kind->members, [](const KindEntry& entry) { return entry.behaviour == nullptr; });
@@ -158,6 +162,7 @@ void World::UpdateLifecycle(Behaviour& behaviour) {
         behaviour._awoken = true;
         behaviour._awakePending = false;
         ObjectRef<Behaviour> self(&behaviour);
+        behaviour._startQueued = true;
         _pendingStart.push_back(self);
         behaviour.Awake();
         if (!self) {
@@ -171,6 +176,12 @@ void World::UpdateLifecycle(Behaviour& behaviour) {
     }
     // Set before the callback, so that a callback that flips the state again is seen as a change.
     behaviour._live = live;
+    RefreshFrameCalls(behaviour);
+    if (live && !behaviour._started && !behaviour._startQueued) {
+        // Left the start list while disabled: back in line for the next start pass.
+        behaviour._startQueued = true;
+        _pendingStart.emplace_back(&behaviour);
+    }
     if (live) {
         behaviour.OnEnable();
     } else {
@@ -233,6 +244,7 @@ void World::DestroyImmediate(GameObject& object) {
             _routines->StopOwnedBy(*behaviour);
             if (behaviour->_live) {
                 behaviour->_live = false;
+                RefreshFrameCalls(*behaviour);
                 behaviour->OnDisable();
             }
         }
@@ -274,6 +286,7 @@ void World::DestroyBehaviourNow(Behaviour& behaviour) {
     _routines->StopOwnedBy(behaviour);
     if (behaviour._live) {
         behaviour._live = false;
+        RefreshFrameCalls(behaviour);
         behaviour.OnDisable();
         if (!self || behaviour._destroying) {
             return;
@@ -346,47 +359,45 @@ void World::RunStarts() {
         return;
     }
     // As in FlushDestroyed: what waits is worked off from a local list while the member refills in the
-    // order things happen (those still disabled, and those that a Start made), trading buffers.
+    // order things happen (those that a Start made or enabled), trading buffers.
     std::vector<ObjectRef<Behaviour>> pending = std::move(_spareStart);
     pending.swap(_pendingStart);
     for (const auto& ref : pending) {
         Behaviour* behaviour = ref.get();
-        if (behaviour == nullptr || behaviour->_started || behaviour->_destroying) {
+        if (behaviour == nullptr) {
             continue;
         }
-        if (behaviour->_live) {
-            behaviour->_started = true;
-            behaviour->Start();
-        } else {
-            _pendingStart.push_back(ref);  // still disabled or inactive: starts once enabled
+        behaviour->_startQueued = false;
+        // One still disabled or inactive leaves the list and joins it again when it is enabled, so that
+        // pooled objects waiting inactive cost nothing per frame.
+        if (behaviour->_started || behaviour->_destroying || !behaviour->_live) {
+            continue;
         }
+        behaviour->_started = true;
+        RefreshFrameCalls(*behaviour);
+        behaviour->Start();
     }
     pending.clear();
     _spareStart = std::move(pending);
 }
 
+void World::RefreshFrameCalls(Behaviour& behaviour) {
+    const std::size_t index = behaviour._registryIndex;
+    if (index < _behaviours.size() && _behaviours[index] == &behaviour) {
+        _frameCallFlags[index] = behaviour._live && behaviour._started ? behaviour._frameCalls : 0;
+    }
+}
+
 void World::RunFixedUpdate() {
-    ForEachLive([](Behaviour& behaviour) {
-        if (behaviour._started) {
-            behaviour.FixedUpdate();
-        }
-    });
+    ForEachCalled(Behaviour::kCallFixedUpdate, [](Behaviour& behaviour) { behaviour.FixedUpdate(); });
 }
 
 void World::RunUpdate() {
-    ForEachLive([](Behaviour& behaviour) {
-        if (behaviour._started) {
-            behaviour.Update();
-        }
-    });
+    ForEachCalled(Behaviour::kCallUpdate, [](Behaviour& behaviour) { behaviour.Update(); });
 }
 
 void World::RunLateUpdate() {
-    ForEachLive([](Behaviour& behaviour) {
-        if (behaviour._started) {
-            behaviour.LateUpdate();
-        }
-    });
+    ForEachCalled(Behaviour::kCallLateUpdate, [](Behaviour& behaviour) { behaviour.LateUpdate(); });
 }
 
 void World::SendApplicationPause(bool paused) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -238,6 +239,29 @@ private:
     void RunLateUpdate();
     void SendApplicationPause(bool paused);
     void SendApplicationQuit();
+    // The frame pass of one callback: live, started behaviours whose kind overrides it, in creation
+    // order, read from a dense byte per behaviour instead of from every behaviour.
+    template <class F>
+    void ForEachCalled(std::uint8_t frameCall, F&& call) {
+        PassGuard guard(*this);
+        // Most behaviours use none of the frame callbacks: eight flags at a time are skipped at once.
+        const std::uint64_t mask = frameCall * 0x0101010101010101ull;
+        for (std::size_t i = 0; i < _behaviours.size();) {
+            if (i + 8 <= _behaviours.size()) {
+                std::uint64_t word;
+                std::memcpy(&word, _frameCallFlags.data() + i, sizeof word);
+                if ((word & mask) == 0) {
+                    i += 8;
+                    continue;
+                }
+            }
+            if ((_frameCallFlags[i] & frameCall) != 0) {
+                call(*_behaviours[i]);
+            }
+            ++i;
+        }
+    }
+    void RefreshFrameCalls(Behaviour& behaviour);
     template <class F>
     void ForEachLive(F&& call) {
         PassGuard guard(*this);
@@ -252,6 +276,7 @@ private:
 
     // Declared first so that they outlive the scenes, whose behaviours unregister as they are freed.
     std::vector<Behaviour*> _behaviours;
+    std::vector<std::uint8_t> _frameCallFlags;  // beside _behaviours: which frame callbacks to deliver
     mutable std::vector<std::unique_ptr<KindRegistry>> _kinds;
     std::size_t _behaviourCount = 0;
     bool _registryHasHoles = false;

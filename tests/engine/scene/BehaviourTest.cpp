@@ -57,6 +57,29 @@ TEST(BehaviourTest, ADisabledBehaviourAwakesButStartsAndUpdatesOnlyOnceEnabled) 
     EXPECT_EQ(log.back(), "a.OnDisable");
 }
 
+// A pooled object waits inactive for many frames and may be switched on and off within one: it starts
+// once, before its first update, and only while it is on.
+TEST(BehaviourTest, AnObjectWaitingInactiveStartsOnceWhenItIsFinallyActive) {
+    FrameFixture f;
+    Log log;
+    auto& object = f.world.CreateObject("a");
+    object.AddComponent<Probe>(log, "a");
+    object.SetActive(false);
+    for (int i = 0; i < 5; ++i) f.Step();
+    EXPECT_EQ(log, (Log{"a.Awake", "a.OnEnable", "a.OnDisable"}));
+
+    object.SetActive(true);
+    object.SetActive(false);
+    f.Step();
+    object.SetActive(true);
+    f.Step();
+    f.Step();
+    EXPECT_EQ(Only(log, "a.Start"), (Log{"a.Start"}));
+    EXPECT_EQ(log, (Log{"a.Awake", "a.OnEnable", "a.OnDisable", "a.OnEnable", "a.OnDisable", "a.OnEnable",
+                        "a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate", "a.FixedUpdate", "a.Update",
+                        "a.LateUpdate"}));
+}
+
 TEST(BehaviourTest, ABehaviourCreatedDuringUpdateStartsAndUpdatesFromTheNextFrame) {
     FrameFixture f;
     Log log;
