@@ -85,8 +85,8 @@ public:
         // The frame around the board, as the game scene has it.
         BackgroundView::Create(_world.CreateObject("GameSceneRoot"));
 
-        _level = LevelFileReader::Load(Assets / "levels/Level19.json", _game->Speed(), 0.02f).value();
-        _level.name = "Level19";
+        _level = LevelFileReader::Load(Assets / "levels/Level99.json", _game->Speed(), 0.02f).value();
+        _level.name = "Level99";
         LevelTemplates::Register(_world, _level, _game->Speed(), {});
         _device = engine::SdlRenderDevice::Offscreen({540, 960});
         _renderer = std::make_unique<engine::SceneRenderer>(*_device);
