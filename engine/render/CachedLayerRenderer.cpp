@@ -40,7 +40,7 @@ void CachedLayerRenderer::Gather() {
     });
 }
 
-// The order the scene renderer would give them: sorting layer, sorting order, farthest first, creation.
+// The order the scene renderer gives them, by the one draw order of every renderer.
 void CachedLayerRenderer::SortForCamera(const glm::mat4& worldToCamera) {
     std::vector<std::pair<Renderer*, float>>& keyed = _sorted;
     keyed.clear();
@@ -48,16 +48,7 @@ void CachedLayerRenderer::SortForCamera(const glm::mat4& worldToCamera) {
         keyed.emplace_back(renderer, (worldToCamera * glm::vec4(renderer->sortingPoint(), 1.0f)).z);
     }
     std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
-        if (a.first->sortingLayer() != b.first->sortingLayer()) {
-            return a.first->sortingLayer() < b.first->sortingLayer();
-        }
-        if (a.first->sortingOrder() != b.first->sortingOrder()) {
-            return a.first->sortingOrder() < b.first->sortingOrder();
-        }
-        if (a.second != b.second) {
-            return a.second > b.second;
-        }
-        return a.first->creationIndex() < b.first->creationIndex();
+        return Renderer::DrawsBefore(*a.first, a.second, *b.first, b.second);
     });
     for (std::size_t i = 0; i < keyed.size(); ++i) {
         _members[i] = keyed[i].first;

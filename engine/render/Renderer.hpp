@@ -19,6 +19,9 @@ public:
     virtual void Draw(RenderContext& context) = 0;
     virtual glm::vec3 sortingPoint() const;
 
+    // The draw order above; depth is the sorting point's camera-space z (larger is nearer).
+    static bool DrawsBefore(const Renderer& a, float depthA, const Renderer& b, float depthB);
+
 private:
     int _sortingLayer = 0;
     int _sortingOrder = 0;

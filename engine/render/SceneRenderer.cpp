@@ -109,16 +109,7 @@ void SceneRenderer::DrawCollectedCameras(World& world, DrawBatcher& batcher) {
             visible.push_back({renderer, (worldToCamera * glm::vec4(renderer->sortingPoint(), 1.0f)).z});
         }
         std::sort(visible.begin(), visible.end(), [](const VisibleRenderer& a, const VisibleRenderer& b) {
-            if (a.renderer->sortingLayer() != b.renderer->sortingLayer()) {
-                return a.renderer->sortingLayer() < b.renderer->sortingLayer();
-            }
-            if (a.renderer->sortingOrder() != b.renderer->sortingOrder()) {
-                return a.renderer->sortingOrder() < b.renderer->sortingOrder();
-            }
-            if (a.depth != b.depth) {
-                return a.depth > b.depth;
-            }
-            return a.renderer->creationIndex() < b.renderer->creationIndex();
+            return Renderer::DrawsBefore(*a.renderer, a.depth, *b.renderer, b.depth);
         });
 
         const bool fullScreen = pixels.x <= 0.0f && pixels.y <= 0.0f && pixels.xMax() >= screenWidth &&
