@@ -16,6 +16,7 @@
 #include "model/contexts/Contexts.hpp"
 #include "model/contexts/DirectionExtensions.hpp"
 #include "model/game/GameMatcher.hpp"
+#include "screens/menu/MainMenuView.hpp"
 
 namespace {
 
@@ -59,6 +60,11 @@ bool DesktopGame::SplashShown() const {
     return _app->world().FindObjectOfType<SplashScreenView>() != nullptr;
 }
 
+bool DesktopGame::MainMenuShown() const {
+    const auto* menu = _app->world().FindObjectOfType<MainMenuView>();
+    return menu != nullptr && menu->gameObject().activeInHierarchy() && _app->contexts().app().isGameReady();
+}
+
 bool DesktopGame::Resting() const {
     GameContext& game = _app->contexts().game();
     return game.GetGroup(GameMatcher::Moving()).count() == 0 &&
@@ -94,16 +100,22 @@ bool DesktopGame::PlayLevel(const std::filesystem::path& file) {
     if (running != nullptr) {
         game.ReplaceStartLevel(0);
     } else {
+        // As the play button does, once the main menu is up to hear it: started any earlier, the round
+        // would run under the menu.
+        if (!StepUntil([&] { return MainMenuShown(); }, kStartLimit)) {
+            return false;
+        }
         contexts.gameState().isStartRound(true);
     }
     return StepUntil(
-        [&] {
-            const GameEntity* level = game.levelEntity();
-            const GameEntity* player = game.controlledByPlayerEntity();
-            return level != nullptr && !level->isDestroyed() && level->creationIndex() != previous &&
-                   player != nullptr && !player->isDestroyed() && player->hasView() && Resting();
-        },
-        kStartLimit);
+               [&] {
+                   const GameEntity* level = game.levelEntity();
+                   const GameEntity* player = game.controlledByPlayerEntity();
+                   return level != nullptr && !level->isDestroyed() && level->creationIndex() != previous &&
+                          player != nullptr && !player->isDestroyed() && player->hasView() && Resting();
+               },
+               kStartLimit) &&
+           StepUntil([&] { return !MainMenuShown(); }, kStartLimit);
 }
 
 void DesktopGame::Swipe(HintDirection direction) {

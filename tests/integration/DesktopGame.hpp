@@ -48,9 +48,10 @@ public:
     }
 
     bool SplashShown() const;
-    // Builds the level afresh in place of the first level (starting the round the first time) and steps
-    // until it rests under the player's control. False when the file cannot be read or built, or the
-    // level does not come to rest.
+    bool MainMenuShown() const;
+    // Builds the level afresh in place of the first level (starting the round from the main menu the
+    // first time) and steps until it rests under the player's control with the menu gone. False when the file
+    // cannot be read or built, or the level does not come to rest.
     bool PlayLevel(const std::filesystem::path& file);
     // The swipe, as the input system publishes it; the marbles start in the next frame.
     void Swipe(HintDirection direction);
