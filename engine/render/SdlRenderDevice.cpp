@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 #include <SDL.h>
@@ -15,6 +16,82 @@ namespace engine {
 namespace {
 Logger& Log() {
     return Logger::Get("SdlRenderDevice");
+}
+
+// Everything that decides a call's pixels, hashed eight bytes at a time.
+class Hasher {
+public:
+    void Add(std::uint64_t value) {
+        _hash = (_hash ^ value) * 0x9E3779B97F4A7C15ull;
+        _hash ^= _hash >> 29;
+    }
+    void AddBytes(const unsigned char* data, std::size_t size) {
+        std::size_t i = 0;
+        for (; i + 8 <= size; i += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, data + i, 8);
+            Add(word);
+        }
+        std::uint64_t tail = size;
+        std::memcpy(&tail, data + i, size - i);
+        Add(tail);
+    }
+    std::uint64_t value() const { return _hash; }
+
+private:
+    std::uint64_t _hash = 0xCBF29CE484222325ull;
+};
+
+// A rectangle drawn pixel for pixel from its whole texture: a plain blit, which a clip cuts exactly.
+bool IsUnscaledBlit(const Bitmap& texture, std::span<const SDL_Vertex> vertices,
+                    std::span<const int> indices) {
+    if (vertices.size() != 4 || indices.size() != 6) {
+        return false;
+    }
+    glm::vec2 lo(vertices[0].position.x, vertices[0].position.y);
+    glm::vec2 hi = lo;
+    for (const SDL_Vertex& vertex : vertices) {
+        lo = glm::min(lo, glm::vec2(vertex.position.x, vertex.position.y));
+        hi = glm::max(hi, glm::vec2(vertex.position.x, vertex.position.y));
+    }
+    if (lo != glm::floor(lo) || hi != glm::floor(hi) || hi.x - lo.x != static_cast<float>(texture.width()) ||
+        hi.y - lo.y != static_cast<float>(texture.height())) {
+        return false;
+    }
+    for (const SDL_Vertex& vertex : vertices) {
+        const bool left = vertex.position.x == lo.x;
+        const bool top = vertex.position.y == lo.y;
+        if ((!left && vertex.position.x != hi.x) || (!top && vertex.position.y != hi.y) ||
+            vertex.tex_coord.x != (left ? 0.0f : 1.0f) || vertex.tex_coord.y != (top ? 0.0f : 1.0f) ||
+            std::memcmp(&vertex.color, &vertices[0].color, sizeof(SDL_Color)) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A texture of one pixel is a colour: folded into the vertices, the call becomes a plain fill, which is
+// faster and which a clip cuts exactly (a one-pixel texture stretched and then clipped can vanish).
+const Bitmap* OnePixel(const std::shared_ptr<const Bitmap>& texture) {
+    return texture != nullptr && texture->width() == 1 && texture->height() == 1 && !texture->pixels().empty()
+               ? texture.get()
+               : nullptr;
+}
+
+SDL_Color Tinted(Color32 color, const Bitmap* pixel) {
+    if (pixel == nullptr) {
+        return {color.r, color.g, color.b, color.a};
+    }
+    const Color32 texel = pixel->pixels().front();
+    const auto times = [](std::uint8_t a, std::uint8_t b) {
+        return static_cast<std::uint8_t>((static_cast<int>(a) * b + 127) / 255);
+    };
+    return {times(color.r, texel.r), times(color.g, texel.g), times(color.b, texel.b),
+            times(color.a, texel.a)};
+}
+
+SDL_Rect ToSdl(const PixelRect& rect) {
+    return {rect.x0, rect.y0, rect.x1 - rect.x0, rect.y1 - rect.y0};
 }
 }  // namespace
 
@@ -53,8 +130,11 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::ForWindow(SDL_Window* window, 
         Log().Error(std::string("Cannot create a renderer: ") + SDL_GetError());
         return nullptr;
     }
-    return std::unique_ptr<SdlRenderDevice>(
+    std::unique_ptr<SdlRenderDevice> device(
         new SdlRenderDevice(nullptr, std::unique_ptr<SDL_Renderer, RendererDeleter>(renderer)));
+    // The software renderer draws straight into the window's surface, which keeps its pixels once shown.
+    device->partialRedraw(device->isSoftware());
+    return device;
 }
 
 std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Offscreen(glm::ivec2 size) {
@@ -111,6 +191,16 @@ void SdlRenderDevice::Clear(const Color& clearColor) {
         _size = glm::max(glm::ivec2(width, height), glm::ivec2(1));
     }
     ApplyClip(std::nullopt);
+    if (_partialRedraw) {
+        _clearColor = Color32::From(clearColor);
+        _frameOpen = true;
+        _frameDrawn = false;
+        _commands.clear();
+        _records.clear();
+        _frameVertices.clear();
+        _frameIndices.clear();
+        return;
+    }
     // Held back until the first drawing: a frame that starts with an opaque picture over the whole output
     // never needs it, and on the software renderer the clear costs as much as the copy.
     _pendingClear = Color32::From(clearColor);
@@ -151,13 +241,21 @@ bool SdlRenderDevice::CoversOutput(const std::shared_ptr<const Bitmap>& texture,
            hi.y >= static_cast<float>(_size.y);
 }
 
+void SdlRenderDevice::partialRedraw(bool value) {
+    _partialRedraw = value;
+    _previousValid = false;
+}
+
 void SdlRenderDevice::ApplyClip(const std::optional<Rect>& clip) {
-    if (clip) {
+    if (clip && !_partialRedraw) {
         FlushClear();
     }
     _clipEmpty = false;
+    _clip.reset();
     if (!clip) {
-        SDL_RenderSetClipRect(_renderer.get(), nullptr);
+        if (!_partialRedraw) {
+            SDL_RenderSetClipRect(_renderer.get(), nullptr);
+        }
         return;
     }
     // Whole pixels that the rectangle touches, flipped to SDL's top-left origin.
@@ -169,6 +267,10 @@ void SdlRenderDevice::ApplyClip(const std::optional<Rect>& clip) {
     if (rect.w <= 0 || rect.h <= 0) {
         // An empty clip rectangle means "no clipping" to some SDL back ends; skip drawing instead.
         _clipEmpty = true;
+        return;
+    }
+    if (_partialRedraw) {
+        _clip = PixelRect{rect.x, rect.y, rect.x + rect.w, rect.y + rect.h};
         return;
     }
     SDL_RenderSetClipRect(_renderer.get(), &rect);
@@ -187,27 +289,156 @@ void SdlRenderDevice::Draw(const std::shared_ptr<const Bitmap>& texture, std::sp
         }
     }
     SDL_Texture* sdlTexture = nullptr;
-    if (texture != nullptr) {
+    if (texture != nullptr && OnePixel(texture) == nullptr) {
         sdlTexture = TextureFor(texture);
         if (sdlTexture == nullptr) {
             return;
         }
     }
+    if (_partialRedraw) {
+        Gather(texture, sdlTexture, vertices, indices);
+    } else {
+        DrawNow(OnePixel(texture), sdlTexture, vertices, indices);
+    }
+}
+
+void SdlRenderDevice::DrawNow(const Bitmap* pixel, SDL_Texture* texture, std::span<const Vertex> vertices,
+                              std::span<const int> indices) {
     _vertexScratch.resize(vertices.size() * sizeof(SDL_Vertex));
     auto* converted = reinterpret_cast<SDL_Vertex*>(_vertexScratch.data());
     const auto height = static_cast<float>(_size.y);
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& vertex = vertices[i];
         converted[i].position = {vertex.position.x, height - vertex.position.y};
-        converted[i].color = {vertex.color.r, vertex.color.g, vertex.color.b, vertex.color.a};
+        converted[i].color = Tinted(vertex.color, pixel);
         converted[i].tex_coord = {vertex.uv.x, vertex.uv.y};
     }
-    if (SDL_RenderGeometry(_renderer.get(), sdlTexture, converted, static_cast<int>(vertices.size()),
+    if (SDL_RenderGeometry(_renderer.get(), texture, converted, static_cast<int>(vertices.size()),
                            indices.data(), static_cast<int>(indices.size())) != 0 &&
         !_reportedDrawError) {
         _reportedDrawError = true;
         Log().Error(std::string("Drawing triangles failed: ") + SDL_GetError());
     }
+}
+
+void SdlRenderDevice::Gather(const std::shared_ptr<const Bitmap>& texture, SDL_Texture* sdlTexture,
+                             std::span<const Vertex> vertices, std::span<const int> indices) {
+    const Bitmap* pixel = OnePixel(texture);
+    Command command;
+    command.bitmap = texture;
+    command.texture = sdlTexture;
+    command.firstVertex = _frameVertices.size() / sizeof(SDL_Vertex);
+    command.vertexCount = static_cast<int>(vertices.size());
+    command.firstIndex = _frameIndices.size();
+    command.indexCount = static_cast<int>(indices.size());
+    command.clip = _clip;
+    command.coversOutput = CoversOutput(texture, vertices, indices);
+
+    _frameVertices.resize(_frameVertices.size() + vertices.size() * sizeof(SDL_Vertex));
+    auto* converted = reinterpret_cast<SDL_Vertex*>(_frameVertices.data()) + command.firstVertex;
+    const auto height = static_cast<float>(_size.y);
+    glm::vec2 lo(std::numeric_limits<float>::max());
+    glm::vec2 hi(std::numeric_limits<float>::lowest());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const Vertex& vertex = vertices[i];
+        converted[i].position = {vertex.position.x, height - vertex.position.y};
+        converted[i].color = Tinted(vertex.color, pixel);
+        converted[i].tex_coord = {vertex.uv.x, vertex.uv.y};
+        lo = glm::min(lo, glm::vec2(converted[i].position.x, converted[i].position.y));
+        hi = glm::max(hi, glm::vec2(converted[i].position.x, converted[i].position.y));
+    }
+    _frameIndices.insert(_frameIndices.end(), indices.begin(), indices.end());
+    const std::span<const SDL_Vertex> gathered(converted, vertices.size());
+
+    DrawRecord record;
+    // A pixel of margin: the rasteriser's rounding and a filtered texture's fringe stay inside.
+    const auto clamp = [](float value) { return static_cast<int>(std::clamp(value, -1.0e6f, 1.0e6f)); };
+    record.bounds = {clamp(std::floor(lo.x)) - 1, clamp(std::floor(lo.y)) - 1, clamp(std::ceil(hi.x)) + 1,
+                     clamp(std::ceil(hi.y)) + 1};
+    if (command.clip) {
+        record.bounds = record.bounds.Intersection(*command.clip);
+    }
+    record.clipExact = sdlTexture == nullptr || IsUnscaledBlit(*texture, gathered, indices);
+    Hasher hasher;
+    hasher.Add(reinterpret_cast<std::uintptr_t>(sdlTexture != nullptr ? texture.get() : nullptr));
+    hasher.Add(sdlTexture != nullptr ? texture->version() : 0);
+    if (command.clip) {
+        hasher.Add(static_cast<std::uint32_t>(command.clip->x0) |
+                   (static_cast<std::uint64_t>(static_cast<std::uint32_t>(command.clip->y0)) << 32));
+        hasher.Add(static_cast<std::uint32_t>(command.clip->x1) |
+                   (static_cast<std::uint64_t>(static_cast<std::uint32_t>(command.clip->y1)) << 32));
+    }
+    hasher.AddBytes(reinterpret_cast<const unsigned char*>(converted), vertices.size() * sizeof(SDL_Vertex));
+    hasher.AddBytes(reinterpret_cast<const unsigned char*>(indices.data()), indices.size_bytes());
+    record.hash = hasher.value();
+
+    _commands.push_back(std::move(command));
+    _records.push_back(record);
+    if (_frameDrawn) {
+        // Drawn after the frame was read back: it goes on top at once.
+        Replay(_commands.back(), {0, 0, _size.x, _size.y});
+    }
+}
+
+void SdlRenderDevice::Replay(const Command& command, const PixelRect& within) {
+    const PixelRect clip = command.clip ? command.clip->Intersection(within) : within;
+    if (clip.empty()) {
+        return;
+    }
+    const SDL_Rect rect = ToSdl(clip);
+    SDL_RenderSetClipRect(_renderer.get(), &rect);
+    const auto* vertices = reinterpret_cast<const SDL_Vertex*>(_frameVertices.data()) + command.firstVertex;
+    if (SDL_RenderGeometry(_renderer.get(), command.texture, vertices, command.vertexCount,
+                           _frameIndices.data() + command.firstIndex, command.indexCount) != 0 &&
+        !_reportedDrawError) {
+        _reportedDrawError = true;
+        Log().Error(std::string("Drawing triangles failed: ") + SDL_GetError());
+    }
+}
+
+void SdlRenderDevice::DrawGathered() {
+    if (!_frameOpen || _frameDrawn) {
+        return;
+    }
+    _frameDrawn = true;
+    const PixelRect output{0, 0, _size.x, _size.y};
+    bool whole = !_previousValid || _previousSize != _size || !(_previousClear == _clearColor);
+    if (!whole) {
+        _damage.Compute(_previousRecords, _records, output);
+        whole = _damage.full();
+        if (!whole && _damage.rects().empty()) {
+            _drawnShare = 0.0;
+            return;
+        }
+    }
+    const Color32 clear = _clearColor;
+    if (whole) {
+        _drawnShare = 1.0;
+        if (_commands.empty() || !_commands.front().coversOutput) {
+            SDL_RenderSetClipRect(_renderer.get(), nullptr);
+            SDL_SetRenderDrawColor(_renderer.get(), clear.r, clear.g, clear.b, clear.a);
+            SDL_RenderClear(_renderer.get());
+        }
+        for (const Command& command : _commands) {
+            Replay(command, output);
+        }
+    } else {
+        _drawnShare = static_cast<double>(_damage.area()) / static_cast<double>(output.area());
+        for (const PixelRect& rect : _damage.rects()) {
+            const SDL_Rect sdlRect = ToSdl(rect);
+            SDL_RenderSetClipRect(_renderer.get(), &sdlRect);
+            SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(_renderer.get(), clear.r, clear.g, clear.b, clear.a);
+            SDL_RenderFillRect(_renderer.get(), &sdlRect);
+            SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_BLEND);
+            for (std::size_t i = 0; i < _commands.size(); ++i) {
+                if (_records[i].bounds.Intersects(rect)) {
+                    Replay(_commands[i], rect);
+                }
+            }
+        }
+    }
+    SDL_RenderSetClipRect(_renderer.get(), nullptr);
 }
 
 SDL_Texture* SdlRenderDevice::TextureFor(const std::shared_ptr<const Bitmap>& bitmap) {
@@ -245,8 +476,10 @@ void SdlRenderDevice::DropDeadTextures() {
 
 std::shared_ptr<Bitmap> SdlRenderDevice::ReadPixels() {
     auto pixels = std::make_shared<Bitmap>(_size.x, _size.y);
+    DrawGathered();
     FlushClear();
     ApplyClip(std::nullopt);
+    SDL_RenderSetClipRect(_renderer.get(), nullptr);
     if (SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels->pixels().data(),
                              _size.x * static_cast<int>(sizeof(Color32))) != 0) {
         Log().Error(std::string("Cannot read the frame back: ") + SDL_GetError());
@@ -258,6 +491,17 @@ std::shared_ptr<Bitmap> SdlRenderDevice::ReadPixels() {
 
 void SdlRenderDevice::Present() {
     FlushClear();
+    if (_partialRedraw) {
+        DrawGathered();
+        _frameOpen = false;
+        _previousValid = true;
+        _previousSize = _size;
+        _previousClear = _clearColor;
+        // The frame before last lets go of its bitmaps here.
+        std::swap(_commands, _previousCommands);
+        std::swap(_records, _previousRecords);
+        _commands.clear();
+    }
     SDL_RenderPresent(_renderer.get());
     DropDeadTextures();
 }

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/FrameDamage.hpp"
 #include "engine/render/RenderDevice.hpp"
 
 struct SDL_Renderer;
@@ -19,7 +20,8 @@ namespace engine {
 // The SDL_Renderer back end: triangle lists through SDL_RenderGeometry, bitmaps as streaming-free static
 // textures made on first use. Either draws into a window (hardware accelerated when the system has it,
 // the software renderer otherwise) or, with the software renderer, into a surface in memory that needs no
-// video driver at all (benchmarks, tools).
+// video driver at all (benchmarks, tools). A software window keeps its pixels from one frame to the next,
+// so there a frame is gathered whole and drawn again only where it differs from the frame before.
 class SdlRenderDevice final : public RenderDevice {
 public:
     // nullptr, with a log line, when no renderer can be made for the window. The window must outlive the
@@ -39,6 +41,15 @@ public:
     const std::string& rendererName() const { return _name; }
     bool isSoftware() const { return _name == "software"; }
     std::size_t textureCount() const { return _textures.size(); }
+
+    // Frames drawn only where they changed, over the pixels kept from the frame before; on by default for
+    // a software window. Set between frames.
+    bool partialRedraw() const { return _partialRedraw; }
+    void partialRedraw(bool value);
+    // The next frame is drawn whole (the kept pixels may be gone: a window uncovered or resized).
+    void RedrawWhole() { _previousValid = false; }
+    // The share of the output the last frame drew: 1 for a whole frame, 0 for one equal to the frame before.
+    double lastDrawnShare() const { return _drawnShare; }
 
 protected:
     void Clear(const Color& clearColor) override;
@@ -63,6 +74,18 @@ private:
         std::uint64_t version = 0;
     };
 
+    // One draw call of the gathered frame; its vertices and indices lie in the frame's buffers.
+    struct Command {
+        std::shared_ptr<const Bitmap> bitmap;  // held so that no newer bitmap takes its address meanwhile
+        SDL_Texture* texture = nullptr;
+        std::size_t firstVertex = 0;
+        int vertexCount = 0;
+        std::size_t firstIndex = 0;
+        int indexCount = 0;
+        std::optional<PixelRect> clip;
+        bool coversOutput = false;
+    };
+
     SdlRenderDevice(std::unique_ptr<SDL_Surface, SurfaceDeleter> surface,
                     std::unique_ptr<SDL_Renderer, RendererDeleter> renderer);
     SDL_Texture* TextureFor(const std::shared_ptr<const Bitmap>& bitmap);
@@ -71,6 +94,13 @@ private:
     bool CoversOutput(const std::shared_ptr<const Bitmap>& texture, std::span<const Vertex> vertices,
                       std::span<const int> indices) const;
     void DropDeadTextures();
+    void DrawNow(const Bitmap* pixel, SDL_Texture* texture, std::span<const Vertex> vertices,
+                 std::span<const int> indices);
+    void Gather(const std::shared_ptr<const Bitmap>& texture, SDL_Texture* sdlTexture,
+                std::span<const Vertex> vertices, std::span<const int> indices);
+    // Draws the gathered frame where it differs from the frame before; once per frame.
+    void DrawGathered();
+    void Replay(const Command& command, const PixelRect& within);
 
     // The surface, when there is one, is what the renderer draws into: declared first, freed last.
     std::unique_ptr<SDL_Surface, SurfaceDeleter> _surface;
@@ -82,6 +112,23 @@ private:
     std::optional<Color32> _pendingClear;
     std::unordered_map<const Bitmap*, CachedTexture> _textures;
     std::vector<unsigned char> _vertexScratch;
+
+    bool _partialRedraw = false;
+    bool _frameOpen = false;
+    bool _frameDrawn = false;
+    bool _previousValid = false;
+    double _drawnShare = 1.0;
+    std::optional<PixelRect> _clip;
+    Color32 _clearColor;
+    Color32 _previousClear;
+    glm::ivec2 _previousSize{0, 0};
+    std::vector<Command> _commands;
+    std::vector<Command> _previousCommands;
+    std::vector<DrawRecord> _records;
+    std::vector<DrawRecord> _previousRecords;
+    std::vector<unsigned char> _frameVertices;
+    std::vector<int> _frameIndices;
+    FrameDamage _damage;
 };
 
 }  // namespace engine

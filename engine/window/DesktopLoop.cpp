@@ -118,6 +118,10 @@ bool DesktopLoop::Step() {
         _events->Pump();
         if (_events->TakeResize()) {
             SyncScreen();
+            // A resized window gets a new surface: nothing of the last frame is left to build on.
+            if (auto* sdl = dynamic_cast<SdlRenderDevice*>(_device.get())) {
+                sdl->RedrawWhole();
+            }
         }
         if (_events->quitRequested()) {
             _quitRequested = true;

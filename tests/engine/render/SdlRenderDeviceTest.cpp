@@ -1,8 +1,11 @@
 #include "engine/render/SdlRenderDevice.hpp"
 
 #include <array>
+#include <random>
+#include <vector>
 
 #include <gtest/gtest.h>
+#include <glm/common.hpp>
 
 #include "engine/render/DrawBatcher.hpp"
 
@@ -108,6 +111,136 @@ TEST_F(SdlRenderDeviceTest, AFrameWithNothingDrawnIsStillCleared) {
     device->EndFrame();
     device->BeginFrame(Color(1.0f, 0.0f, 0.0f, 1.0f));
     EXPECT_EQ(PixelAt(*device->ReadPixels(), 10, 10), Color32(255, 0, 0));
+}
+
+// A scene of every kind of call the game makes (flat and translucent shapes, tinted single pixels, scaled,
+// rotated and pixel-for-pixel textures, clipped calls), changed a little in each frame: drawn only where it
+// changed, each frame must equal the same frame drawn whole.
+TEST(SdlRenderDevicePartialRedrawTest, EveryFrameEqualsTheWholeRedraw) {
+    constexpr glm::ivec2 kSize{96, 80};
+    auto whole = SdlRenderDevice::Offscreen(kSize);
+    auto partial = SdlRenderDevice::Offscreen(kSize);
+    ASSERT_NE(whole, nullptr);
+    ASSERT_NE(partial, nullptr);
+    partial->partialRedraw(true);
+
+    auto pixel = std::make_shared<Bitmap>(1, 1, Color32(255, 255, 255));
+    std::vector<std::shared_ptr<Bitmap>> textures;
+    for (int t = 0; t < 2; ++t) {
+        auto texture = std::make_shared<Bitmap>(16, 16);
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 0; x < 16; ++x) {
+                texture->pixels()[static_cast<std::size_t>(y * 16 + x)] =
+                    Color32(static_cast<std::uint8_t>(x * 16), static_cast<std::uint8_t>(y * 16),
+                            static_cast<std::uint8_t>(t * 200), static_cast<std::uint8_t>(120 + (x + y) * 4));
+            }
+        }
+        textures.push_back(texture);
+    }
+    enum Kind { Flat, Translucent, Tinted, Scaled, Rotated, Blit, Count };
+    struct Item {
+        Kind kind;
+        glm::vec2 at;
+        float size;
+        Color32 color;
+        bool clipped;
+        bool shown = true;
+        int texture = 0;
+    };
+    std::mt19937 random(7);
+    const auto uniform = [&](float lo, float hi) {
+        return std::uniform_real_distribution<float>(lo, hi)(random);
+    };
+    const auto chance = [&](int percent) {
+        return std::uniform_int_distribution<int>(0, 99)(random) < percent;
+    };
+    std::vector<Item> items;
+    for (int i = 0; i < 14; ++i) {
+        const auto kind = static_cast<Kind>(i % Count);
+        items.push_back({kind,
+                         {uniform(-8.0f, 80.0f), uniform(-8.0f, 64.0f)},
+                         kind == Blit ? 16.0f : uniform(6.0f, kind == Tinted ? 110.0f : 40.0f),
+                         Color32(static_cast<std::uint8_t>(i * 37), static_cast<std::uint8_t>(255 - i * 17),
+                                 90, kind == Translucent ? 110 : 255),
+                         i % 4 == 3,
+                         true,
+                         i % 2});
+    }
+    const auto draw = [&](SdlRenderDevice& device, const Item& item) {
+        device.SetClip(item.clipped ? std::optional<Rect>(Rect(20.0f, 10.0f, 50.0f, 40.0f)) : std::nullopt);
+        const glm::vec2 at = item.kind == Blit ? glm::floor(item.at) : item.at;
+        auto corners = Square(at.x, at.y, item.size, item.color);
+        if (item.kind == Rotated) {
+            const glm::vec2 centre = at + glm::vec2(item.size * 0.5f);
+            for (Vertex& corner : corners) {
+                const glm::vec2 d = corner.position - centre;
+                corner.position = centre + glm::vec2(d.x * 0.8f - d.y * 0.6f, d.x * 0.6f + d.y * 0.8f);
+            }
+        }
+        std::shared_ptr<const Bitmap> texture;
+        if (item.kind == Tinted) {
+            texture = pixel;
+        } else if (item.kind == Scaled || item.kind == Rotated || item.kind == Blit) {
+            texture = textures[static_cast<std::size_t>(item.texture)];
+        }
+        if (item.kind == Flat) {
+            const std::array<int, 3> triangle{0, 1, 2};
+            device.DrawTriangles(nullptr, corners, triangle);
+        } else {
+            device.DrawTriangles(texture, corners, kQuad);
+        }
+    };
+
+    Color clear(0.1f, 0.2f, 0.3f, 1.0f);
+    int partialFrames = 0;
+    for (int frame = 0; frame < 400; ++frame) {
+        for (Item& item : items) {
+            if (chance(6)) {
+                item.at += glm::vec2(uniform(-3.0f, 3.0f), uniform(-3.0f, 3.0f));
+            }
+            if (chance(2)) {
+                item.shown = !item.shown;
+            }
+        }
+        if (chance(4)) {
+            std::swap(items[static_cast<std::size_t>(frame) % items.size()],
+                      items[static_cast<std::size_t>(frame * 7 + 3) % items.size()]);
+        }
+        if (chance(2)) {
+            textures[0]->pixels()[static_cast<std::size_t>(frame) % 256] = Color32(255, 0, 255);
+            textures[0]->Touch();
+        }
+        if (chance(1)) {
+            clear = Color(uniform(0.0f, 1.0f), 0.5f, 0.5f, 1.0f);
+        }
+        const bool readMidway = chance(5);
+        std::shared_ptr<Bitmap> expected;
+        std::shared_ptr<Bitmap> actual;
+        for (SdlRenderDevice* device : {whole.get(), partial.get()}) {
+            device->BeginFrame(clear);
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                if (readMidway && i == items.size() / 2) {
+                    device->ReadPixels();
+                }
+                if (items[i].shown) {
+                    draw(*device, items[i]);
+                }
+            }
+            (device == whole.get() ? expected : actual) = device->ReadPixels();
+            device->EndFrame();
+        }
+        if (partial->lastDrawnShare() < 1.0) {
+            ++partialFrames;
+        }
+        ASSERT_EQ(actual->pixels(), expected->pixels()) << "frame " << frame;
+    }
+    EXPECT_GT(partialFrames, 100) << "most frames change a little";
+
+    partial->BeginFrame(clear);
+    partial->EndFrame();
+    partial->BeginFrame(clear);
+    partial->EndFrame();
+    EXPECT_EQ(partial->lastDrawnShare(), 0.0) << "a frame like the one before draws nothing";
 }
 
 }  // namespace
