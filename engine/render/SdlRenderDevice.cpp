@@ -90,6 +90,16 @@ SDL_Color Tinted(Color32 color, const Bitmap* pixel) {
             times(color.a, texel.a)};
 }
 
+// Into SDL's form: from the top-left, a one-pixel texture folded into the colours.
+void Convert(std::span<const Vertex> vertices, const Bitmap* pixel, float height, SDL_Vertex* out) {
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const Vertex& vertex = vertices[i];
+        out[i].position = {vertex.position.x, height - vertex.position.y};
+        out[i].color = Tinted(vertex.color, pixel);
+        out[i].tex_coord = {vertex.uv.x, vertex.uv.y};
+    }
+}
+
 SDL_Rect ToSdl(const PixelRect& rect) {
     return {rect.x0, rect.y0, rect.x1 - rect.x0, rect.y1 - rect.y0};
 }
@@ -306,13 +316,7 @@ void SdlRenderDevice::DrawNow(const Bitmap* pixel, SDL_Texture* texture, std::sp
                               std::span<const int> indices) {
     _vertexScratch.resize(vertices.size() * sizeof(SDL_Vertex));
     auto* converted = reinterpret_cast<SDL_Vertex*>(_vertexScratch.data());
-    const auto height = static_cast<float>(_size.y);
-    for (std::size_t i = 0; i < vertices.size(); ++i) {
-        const Vertex& vertex = vertices[i];
-        converted[i].position = {vertex.position.x, height - vertex.position.y};
-        converted[i].color = Tinted(vertex.color, pixel);
-        converted[i].tex_coord = {vertex.uv.x, vertex.uv.y};
-    }
+    Convert(vertices, pixel, static_cast<float>(_size.y), converted);
     if (SDL_RenderGeometry(_renderer.get(), texture, converted, static_cast<int>(vertices.size()),
                            indices.data(), static_cast<int>(indices.size())) != 0 &&
         !_reportedDrawError) {
@@ -336,14 +340,10 @@ void SdlRenderDevice::Gather(const std::shared_ptr<const Bitmap>& texture, SDL_T
 
     _frameVertices.resize(_frameVertices.size() + vertices.size() * sizeof(SDL_Vertex));
     auto* converted = reinterpret_cast<SDL_Vertex*>(_frameVertices.data()) + command.firstVertex;
-    const auto height = static_cast<float>(_size.y);
+    Convert(vertices, pixel, static_cast<float>(_size.y), converted);
     glm::vec2 lo(std::numeric_limits<float>::max());
     glm::vec2 hi(std::numeric_limits<float>::lowest());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
-        const Vertex& vertex = vertices[i];
-        converted[i].position = {vertex.position.x, height - vertex.position.y};
-        converted[i].color = Tinted(vertex.color, pixel);
-        converted[i].tex_coord = {vertex.uv.x, vertex.uv.y};
         lo = glm::min(lo, glm::vec2(converted[i].position.x, converted[i].position.y));
         hi = glm::max(hi, glm::vec2(converted[i].position.x, converted[i].position.y));
     }
