@@ -175,8 +175,13 @@ SdlRenderDevice::SdlRenderDevice(std::unique_ptr<SDL_Surface, SurfaceDeleter> su
     int height = 1;
     SDL_GetRendererOutputSize(_renderer.get(), &width, &height);
     _size = glm::max(glm::ivec2(width, height), glm::ivec2(1));
-    Log().Info("Drawing with the '" + _name + "' renderer at " + std::to_string(_size.x) + "x" +
-               std::to_string(_size.y));
+    const std::string size = std::to_string(_size.x) + "x" + std::to_string(_size.y);
+    if (_surface != nullptr) {
+        // Pictures drawn in memory (the board's cache at twice the window's size): not the window's renderer.
+        Log().Debug("Drawing offscreen at " + size);
+    } else {
+        Log().Info("Drawing with the '" + _name + "' renderer at " + size);
+    }
 }
 
 SdlRenderDevice::~SdlRenderDevice() {

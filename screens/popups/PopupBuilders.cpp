@@ -175,7 +175,7 @@ void BuildLevelFail(engine::GameObject& root, const PopupLayout& layout) {
     view.Label = &Text(*parts.panel, "Title", {0.5f, 0.5f}, {0.0f, top - 270.0f}, {size.x - 80.0f, 150.0f},
                        layout.TitleFontSize, UiLabelStyle::PopupTitle, {}, "Oops!");
     Text(*parts.panel, "Text", {0.5f, 0.5f}, {0.0f, top - 400.0f}, {size.x - 120.0f, 90.0f},
-         layout.CopyFontSize, UiLabelStyle::PopupCopy, "LevelFail.Text", "A marble fell off the track.");
+         layout.CopyFontSize, UiLabelStyle::PopupCopy, "LevelFail.Text", "No way to finish from here.");
     view.ContinueButton = &Button(*parts.panel, "ContinueButton", {0.0f, -size.y * 0.5f + 150.0f}, layout,
                                   UiButtonStyle::Accent, "LevelFail.Continue", "Try again");
 }
