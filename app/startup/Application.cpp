@@ -79,19 +79,10 @@ void MakeScreenCanvas(engine::GameObject& object, const glm::vec2& referenceReso
     object.AddComponent<engine::GraphicRaycaster>();
 }
 
-engine::RectTransform& Stretch(engine::GameObject& object) {
-    auto& rect = engine::RectTransform::Ensure(object);
-    rect.anchorMin({0.0f, 0.0f});
-    rect.anchorMax({1.0f, 1.0f});
-    rect.offsetMin({0.0f, 0.0f});
-    rect.offsetMax({0.0f, 0.0f});
-    return rect;
-}
-
 // The splash: the theme's background with the game's name where the main menu shows it, so that the
 // menu takes over without the name jumping.
 void BuildSplash(engine::GameObject& splash, const IThemeConfig& theme, const MenuLayout& menu) {
-    Stretch(splash);
+    engine::RectTransform::Stretch(splash);
     splash.AddComponent<engine::Image>().color(theme.Background().Color);
     engine::GameObject& title = splash.CreateChild("Title");
     auto& rect = engine::RectTransform::Ensure(title);

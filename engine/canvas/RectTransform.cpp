@@ -18,6 +18,15 @@ RectTransform& RectTransform::Ensure(GameObject& object) {
     return object.AddComponent<RectTransform>();
 }
 
+RectTransform& RectTransform::Stretch(GameObject& object) {
+    RectTransform& rect = Ensure(object);
+    rect.anchorMin({0.0f, 0.0f});
+    rect.anchorMax({1.0f, 1.0f});
+    rect.offsetMin({0.0f, 0.0f});
+    rect.offsetMax({0.0f, 0.0f});
+    return rect;
+}
+
 void RectTransform::anchorMin(const glm::vec2& value) {
     _anchorMin = value;
     SyncTransform();

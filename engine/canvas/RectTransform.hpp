@@ -27,6 +27,8 @@ public:
 
     // The object's rect transform, added when it has none.
     static RectTransform& Ensure(GameObject& object);
+    // The object's rect transform, set to fill its parent exactly.
+    static RectTransform& Stretch(GameObject& object);
 
     const glm::vec2& anchorMin() const { return _anchorMin; }
     void anchorMin(const glm::vec2& value);

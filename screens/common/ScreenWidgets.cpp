@@ -1,5 +1,7 @@
 #include "screens/common/ScreenWidgets.hpp"
 
+#include <utility>
+
 #include "engine/canvas/CanvasGroup.hpp"
 #include "engine/canvas/Image.hpp"
 #include "engine/canvas/Label.hpp"
@@ -28,12 +30,7 @@ WidgetLayout& Current() {
 }
 
 UiImage& AddImage(engine::GameObject& object, const std::string& sprite, bool raycast = true) {
-    auto& image = object.AddComponent<engine::Image>();
-    image.sprite(UiAssets::Sprite(sprite));
-    image.raycastTarget(raycast);
-    auto& uiImage = object.AddComponent<UiImage>();
-    uiImage.Image = &image;
-    return uiImage;
+    return ScreenWidgets::Picture(object, UiAssets::Sprite(sprite), engine::Color::White(), raycast);
 }
 
 UiLabel& AddLabel(engine::GameObject& object, UiLabelStyle style, const std::string& key,
@@ -76,12 +73,23 @@ void ScreenWidgets::RegisterShapes() {
     }
 }
 
+UiImage& ScreenWidgets::Picture(engine::GameObject& object, std::shared_ptr<const engine::Sprite> sprite,
+                                engine::Color color, bool raycast) {
+    auto& image = object.AddComponent<engine::Image>();
+    image.sprite(std::move(sprite));
+    image.color(color);
+    image.raycastTarget(raycast);
+    auto& uiImage = object.AddComponent<UiImage>();
+    uiImage.Image = &image;
+    return uiImage;
+}
+
 UiScreen& ScreenWidgets::ScreenRoot(engine::GameObject& root) {
-    Stretch(root);
+    engine::RectTransform::Stretch(root);
     root.AddComponent<UiElement>();
     auto& screen = root.AddComponent<UiScreen>();
     engine::GameObject& background = root.CreateChild("Background");
-    Stretch(background);
+    engine::RectTransform::Stretch(background);
     auto& image = background.AddComponent<engine::Image>();
     auto& uiImage = background.AddComponent<UiImage>();
     uiImage.Image = &image;
@@ -97,15 +105,6 @@ engine::RectTransform& ScreenWidgets::Place(engine::GameObject& object, glm::vec
     rect.anchorMax(anchor);
     rect.anchoredPosition(position);
     rect.sizeDelta(size);
-    return rect;
-}
-
-engine::RectTransform& ScreenWidgets::Stretch(engine::GameObject& object) {
-    auto& rect = engine::RectTransform::Ensure(object);
-    rect.anchorMin({0.0f, 0.0f});
-    rect.anchorMax({1.0f, 1.0f});
-    rect.offsetMin({0.0f, 0.0f});
-    rect.offsetMax({0.0f, 0.0f});
     return rect;
 }
 
@@ -135,7 +134,7 @@ UiButton& ScreenWidgets::TextButton(engine::GameObject& parent, const std::strin
     button.Style = style;
     engine::GameObject& text = object.CreateChild("Label");
     const float padding = Current().TextButtonPadding;
-    Stretch(text).offsetMin({padding, 0.0f});
+    engine::RectTransform::Stretch(text).offsetMin({padding, 0.0f});
     engine::RectTransform::Ensure(text).offsetMax({-padding, 0.0f});
     button.Label = &AddLabel(text, UiLabelStyle::ButtonText, key, {});
     return button;
@@ -150,10 +149,10 @@ UiImageButton& ScreenWidgets::IconButton(engine::GameObject& parent, const std::
     auto& button = object.AddComponent<UiImageButton>();
     button.HitArea = &hitArea;
     engine::GameObject& ring = object.CreateChild("Ring");
-    Stretch(ring);
+    engine::RectTransform::Stretch(ring);
     button.Image = &AddImage(ring, kRing, false);
     engine::GameObject& icon = object.CreateChild("Icon");
-    Stretch(icon);
+    engine::RectTransform::Stretch(icon);
     AddLabel(icon, UiLabelStyle::Title, {}, glyph);
     return button;
 }
@@ -193,7 +192,7 @@ UiSwitch& ScreenWidgets::Switch(engine::GameObject& parent, const std::string& n
     auto& toggle = object.AddComponent<UiSwitch>();
     toggle.Outer = &outer;
     engine::GameObject& inner = object.CreateChild("Inner");
-    Stretch(inner).offsetMin(glm::vec2(layout.SwitchTrackInset));
+    engine::RectTransform::Stretch(inner).offsetMin(glm::vec2(layout.SwitchTrackInset));
     engine::RectTransform::Ensure(inner).offsetMax(glm::vec2(-layout.SwitchTrackInset));
     toggle.Inner = &AddImage(inner, "SwitchInner", false);
     engine::GameObject& knob = object.CreateChild("Knob");
@@ -220,7 +219,7 @@ UiInGameButton& ScreenWidgets::InGameButton(engine::GameObject& parent, const st
     Place(frame, {0.5f, 1.0f}, {0.0f, -plate / 2.0f}, {plate, plate});
     button.Frame = &AddImage(frame, "RoundedRect", false);
     engine::GameObject& icon = frame.CreateChild("Icon");
-    Stretch(icon);
+    engine::RectTransform::Stretch(icon);
     AddLabel(icon, UiLabelStyle::Title, {}, glyph);
     engine::GameObject& text = object.CreateChild("Label");
     const WidgetLayout& layout = Current();
@@ -237,7 +236,7 @@ CurrencyUiView& ScreenWidgets::CoinCounter(engine::GameObject& parent, const std
     // The theme's ink, faint: a plate that reads on the light board and the dark one, under digits in
     // the same ink. Its own group keeps the coin and the digits at full strength.
     engine::GameObject& plateObject = object.CreateChild("Plate");
-    Stretch(plateObject);
+    engine::RectTransform::Stretch(plateObject);
     plateObject.AddComponent<engine::CanvasGroup>().alpha(layout.CoinCounterPlateAlpha);
     plateObject.AddComponent<UiElement>();
     auto& plate = plateObject.AddComponent<engine::Image>();
@@ -251,7 +250,7 @@ CurrencyUiView& ScreenWidgets::CoinCounter(engine::GameObject& parent, const std
     coin.sprite(UiAssets::Sprite("Coin"));
     coin.raycastTarget(false);
     engine::GameObject& text = object.CreateChild("Amount");
-    Stretch(text).offsetMin({box.Size.y, 0.0f});
+    engine::RectTransform::Stretch(text).offsetMin({box.Size.y, 0.0f});
     engine::RectTransform::Ensure(text).offsetMax({-box.Size.y * 0.25f, 0.0f});
     UiLabel& amount = AddLabel(text, UiLabelStyle::Title, {}, "0");
     amount.IsLocalizable = false;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include <glm/vec2.hpp>
 
+#include "engine/scene/Color.hpp"
 #include "model/theme/UiButtonStyle.hpp"
 #include "model/theme/UiImageButtonStyle.hpp"
 #include "model/theme/UiLabelStyle.hpp"
@@ -12,9 +14,11 @@
 namespace engine {
 class GameObject;
 class RectTransform;
+class Sprite;
 }  // namespace engine
 class CurrencyUiView;
 class UiButton;
+class UiImage;
 class UiImageButton;
 class UiInGameButton;
 class UiLabel;
@@ -39,7 +43,9 @@ public:
 
     static engine::RectTransform& Place(engine::GameObject& object, glm::vec2 anchor, glm::vec2 position,
                                         glm::vec2 size);
-    static engine::RectTransform& Stretch(engine::GameObject& object);
+    // A themed image on the object itself; it takes no presses unless `raycast`.
+    static UiImage& Picture(engine::GameObject& object, std::shared_ptr<const engine::Sprite> sprite,
+                            engine::Color color = engine::Color::White(), bool raycast = false);
     static engine::GameObject& Element(engine::GameObject& parent, const std::string& name, glm::vec2 anchor,
                                        glm::vec2 position, glm::vec2 size);
 

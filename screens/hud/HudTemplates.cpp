@@ -21,12 +21,12 @@
 namespace {
 
 void BuildGameUi(engine::GameObject& root, const HudLayout& layout) {
-    ScreenWidgets::Stretch(root);
+    engine::RectTransform::Stretch(root);
     root.AddComponent<SafeAreaInset>();
     // Behind the buttons and over the whole board: swipes count while the pointer is over it and not
     // over a button.
     engine::GameObject& area = root.CreateChild("InputArea");
-    ScreenWidgets::Stretch(area);
+    engine::RectTransform::Stretch(area);
     area.AddComponent<engine::Image>().color(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
     area.AddComponent<InputArea>();
 
@@ -64,7 +64,7 @@ TView& BarButton(engine::GameObject& root, const std::string& name, const Layout
 }
 
 void BuildBottomUi(engine::GameObject& root, const HudLayout& layout) {
-    ScreenWidgets::Stretch(root);
+    engine::RectTransform::Stretch(root);
     root.AddComponent<SafeAreaInset>();
     auto& view = root.AddComponent<BottomUiView>();
     view._fadeGroup = &root.AddComponent<engine::CanvasGroup>();

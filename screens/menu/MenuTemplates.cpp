@@ -87,7 +87,7 @@ void BuildSettings(engine::GameObject& root, const MenuLayout& layout) {
     auto& settings = root.AddComponent<SettingsScreenView>();
     // The background covers the whole screen; what is read and pressed stays clear of the notch.
     engine::GameObject& content = root.CreateChild("SafeArea");
-    ScreenWidgets::Stretch(content);
+    engine::RectTransform::Stretch(content);
     content.AddComponent<SafeAreaInset>();
     screen.BackButton = &IconButton(content, "BackButton", layout.BackButton, "\u2190");
     ScreenWidgets::Label(content, "Title", layout.SettingsTitle.Anchor, layout.SettingsTitle.Position,

@@ -42,17 +42,6 @@ constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
 constexpr glm::vec2 kTopRight{1.0f, 1.0f};
 constexpr glm::vec2 kBottom{0.5f, 0.0f};
 
-UiImage& Picture(engine::GameObject& object, std::shared_ptr<const engine::Sprite> sprite,
-                 engine::Color color) {
-    auto& image = object.AddComponent<engine::Image>();
-    image.sprite(std::move(sprite));
-    image.color(color);
-    image.raycastTarget(false);
-    auto& uiImage = object.AddComponent<UiImage>();
-    uiImage.Image = &image;
-    return uiImage;
-}
-
 UiLabel& Text(engine::GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
               glm::vec2 size, float fontSize, UiLabelStyle style, const std::string& key = {}) {
     UiLabel& label = Widgets::Label(parent, name, anchor, position, size, style, key);
@@ -137,16 +126,16 @@ void BuildCell(engine::GameObject& root, const SkinScreenLayout& layout) {
     engine::GameObject& view = root.CreateChild("View");
     Widgets::Place(view, kCentre, marbleAt, glm::vec2(marble));
     auto& preview = view.AddComponent<MarbleSkinUiView>();
-    preview._icon = &Picture(view, nullptr, engine::Color::White());
+    preview._icon = &Widgets::Picture(view, nullptr, engine::Color::White());
     cell.View = &preview;
     cell.Animations.push_back(&view.AddComponent<HighlightScaleBounce>());
 
     engine::GameObject& lock = root.CreateChild("Lock");
     Widgets::Place(lock, kCentre, marbleAt, glm::vec2(marble));
-    Picture(lock, UiAssets::Sprite(ScreenWidgets::kDisc), layout.LockShade);
+    Widgets::Picture(lock, UiAssets::Sprite(ScreenWidgets::kDisc), layout.LockShade);
     engine::GameObject& padlock = lock.CreateChild("Padlock");
     Widgets::Place(padlock, kCentre, {0.0f, 0.0f}, glm::vec2(layout.LockSize));
-    Picture(padlock, UiAssets::Sprite(SkinSelectorTemplate::LockSprite), engine::Color::White());
+    Widgets::Picture(padlock, UiAssets::Sprite(SkinSelectorTemplate::LockSprite), engine::Color::White());
     cell.Lock = &lock;
 
     // A locked level skin's count, over the lower edge of the plate.
@@ -160,16 +149,16 @@ void BuildCell(engine::GameObject& root, const SkinScreenLayout& layout) {
     engine::GameObject& border = root.CreateChild("UnlockBorder");
     const float borderSize = marble + 2.0f * layout.BorderThickness + 14.0f;
     Widgets::Place(border, kCentre, marbleAt, glm::vec2(borderSize));
-    Picture(border, Ring("SkinBorder", borderSize, layout.BorderThickness), layout.BorderColor);
+    Widgets::Picture(border, Ring("SkinBorder", borderSize, layout.BorderThickness), layout.BorderColor);
     cell.UnlockBorder = &border;
 
     // The selected skin's badge in the plate's upper right corner.
     engine::GameObject& selected = root.CreateChild("Selected");
     const float badge = layout.SelectedBadgeSize;
     Widgets::Place(selected, kTopRight, {-badge * 0.5f - 8.0f, -badge * 0.5f - 8.0f}, glm::vec2(badge));
-    Picture(selected, UiAssets::Sprite(ScreenWidgets::kDisc), layout.SelectedColor);
+    Widgets::Picture(selected, UiAssets::Sprite(ScreenWidgets::kDisc), layout.SelectedColor);
     engine::GameObject& tick = selected.CreateChild("Tick");
-    Widgets::Stretch(tick);
+    engine::RectTransform::Stretch(tick);
     auto& mark = tick.AddComponent<engine::Label>();
     mark.text("\u2713");
     mark.font("DejaVuSans-Bold");
@@ -191,7 +180,7 @@ UiLabel& CoinAmount(engine::GameObject& parent, const std::string& name, glm::ve
     engine::GameObject& coin =
         Widgets::Element(row, "Coin", kCentre, {-layout.CoinSize * 0.5f - gap - fontSize * 0.5f, 0.0f},
                          glm::vec2(layout.CoinSize));
-    Picture(coin, UiAssets::Sprite("Coin"), engine::Color::White());
+    Widgets::Picture(coin, UiAssets::Sprite("Coin"), engine::Color::White());
     const float width = 200.0f;
     UiLabel& amount = Text(row, "Amount", kCentre, {width * 0.5f - fontSize * 0.5f, 0.0f}, {width, height},
                            fontSize, style);
@@ -234,7 +223,7 @@ void BuildScreen(engine::GameObject& root, const SkinScreenLayout& layout) {
     engine::GameObject& icon =
         Widgets::Element(money, "Icon", kCentre, {-layout.CounterSize.x * 0.5f + 50.0f, 0.0f},
                          glm::vec2(layout.CoinSize * 1.3f));
-    Picture(icon, UiAssets::Sprite("Coin"), engine::Color::White());
+    Widgets::Picture(icon, UiAssets::Sprite("Coin"), engine::Color::White());
     const float iconRight = -layout.CounterSize.x * 0.5f + 50.0f + layout.CoinSize * 0.65f;
     UiLabel& balance =
         Text(money, "Amount", kCentre, {iconRight + 12.0f + 100.0f, 0.0f}, {200.0f, layout.CounterSize.y},
@@ -268,7 +257,7 @@ void BuildScreen(engine::GameObject& root, const SkinScreenLayout& layout) {
     view.GetMoneyThroughAdsButton = &ad;
 
     engine::GameObject& flying = root.CreateChild("FlyingCoins");
-    Widgets::Stretch(flying);
+    engine::RectTransform::Stretch(flying);
     flying.AddComponent<FlyingCurrencyView>();
 }
 

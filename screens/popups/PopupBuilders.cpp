@@ -30,17 +30,6 @@ namespace {
 
 using Widgets = ScreenWidgets;
 
-UiImage& Picture(engine::GameObject& object, const std::string& sprite,
-                 engine::Color color = engine::Color::White()) {
-    auto& image = object.AddComponent<engine::Image>();
-    image.sprite(UiAssets::Sprite(sprite));
-    image.color(color);
-    image.raycastTarget(false);
-    auto& uiImage = object.AddComponent<UiImage>();
-    uiImage.Image = &image;
-    return uiImage;
-}
-
 // A label at an authored size: one word carries the moment, so titles do not shrink to fit.
 UiLabel& Text(engine::GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
               glm::vec2 size, float fontSize, UiLabelStyle style, const std::string& key = {},
@@ -71,21 +60,21 @@ struct PopupParts {
 };
 
 PopupParts Root(engine::GameObject& root, const PopupLayout& layout, glm::vec2 panelSize) {
-    Widgets::Stretch(root);
+    engine::RectTransform::Stretch(root);
     root.AddComponent<UiElement>();
     auto& group = root.AddComponent<engine::CanvasGroup>();
     engine::GameObject& dim = root.CreateChild("Dim");
-    Widgets::Stretch(dim);
-    Picture(dim, "Solid", layout.DimColor).Image->raycastTarget(true);
+    engine::RectTransform::Stretch(dim);
+    Widgets::Picture(dim, UiAssets::Sprite("Solid"), layout.DimColor, true);
     // A soft shadow lifts the panel off the dimmed board.
     engine::GameObject& shadow = root.CreateChild("PanelShadow");
     Widgets::Place(shadow, {0.5f, 0.5f}, {0.0f, layout.PanelOffsetY - 16.0f}, panelSize + glm::vec2(8.0f));
-    Picture(shadow, "RoundedPanel", engine::Color(0.0f, 0.0f, 0.0f, 0.22f))
+    Widgets::Picture(shadow, UiAssets::Sprite("RoundedPanel"), engine::Color(0.0f, 0.0f, 0.0f, 0.22f))
         .Image->type(engine::SpriteDrawMode::Sliced);
     engine::GameObject& panel = root.CreateChild("Panel");
     Widgets::Place(panel, {0.5f, 0.5f}, {0.0f, layout.PanelOffsetY}, panelSize);
     panel.AddComponent<UiElement>();
-    UiImage& plate = Picture(panel, "RoundedPanel");
+    UiImage& plate = Widgets::Picture(panel, UiAssets::Sprite("RoundedPanel"));
     plate.Image->type(engine::SpriteDrawMode::Sliced);
     auto& popup = root.AddComponent<UiPopup>();
     popup.Popup = &plate;
@@ -97,7 +86,7 @@ PopupParts Root(engine::GameObject& root, const PopupLayout& layout, glm::vec2 p
 void Emoji(EmojiPopupView& view, engine::GameObject& panel, const PopupLayout& layout, glm::vec2 panelSize) {
     engine::GameObject& emoji = panel.CreateChild("Emoji");
     auto& rect = Widgets::Place(emoji, {0.5f, 0.5f}, {0.0f, panelSize.y * 0.5f}, glm::vec2(layout.EmojiSize));
-    view.Emoji = &Picture(emoji, "EmojiGrin");
+    view.Emoji = &Widgets::Picture(emoji, UiAssets::Sprite("EmojiGrin"));
     view.EmojiTransform = &rect;
 }
 
@@ -105,7 +94,7 @@ engine::GameObject& Coin(engine::GameObject& parent, const std::string& name, gl
                          float size) {
     engine::GameObject& coin = parent.CreateChild(name);
     Widgets::Place(coin, {0.5f, 0.5f}, position, glm::vec2(size));
-    Picture(coin, "Coin");
+    Widgets::Picture(coin, UiAssets::Sprite("Coin"));
     return coin;
 }
 
@@ -155,14 +144,14 @@ void BuildLevelComplete(engine::GameObject& root, const PopupLayout& layout) {
     // The popup's own coin counter lies over the top bar's, above the dim, and shows while the
     // multiplied payout flies into it.
     engine::GameObject& topBar = root.CreateChild("SafeArea");
-    Widgets::Stretch(topBar);
+    engine::RectTransform::Stretch(topBar);
     topBar.AddComponent<SafeAreaInset>();
     auto& counter = Widgets::CoinCounter(topBar, "MoneyView");
     engine::GameObject& money = counter.gameObject();
     bonus.MoneyViewFadeGroup = &money.AddComponent<engine::CanvasGroup>();
 
     engine::GameObject& flying = root.CreateChild("FlyingCoins");
-    Widgets::Stretch(flying);
+    engine::RectTransform::Stretch(flying);
     flying.AddComponent<FlyingCurrencyView>();
 }
 
@@ -242,7 +231,7 @@ void PopupBuilders::RegisterAll(engine::World& world, const PopupLayout& layout)
     auto& templates = world.templates();
     templates.Register(FlyingCurrencyView::DefaultCoinTemplate, [layout](engine::GameObject& root) {
         Widgets::Place(root, {0.0f, 0.0f}, {0.0f, 0.0f}, glm::vec2(layout.CoinSize * 0.8f));
-        Picture(root, "Coin");
+        Widgets::Picture(root, UiAssets::Sprite("Coin"));
     });
     templates.Register(LevelCompletePopupView::AssetName,
                        [layout](engine::GameObject& root) { BuildLevelComplete(root, layout); });

@@ -70,11 +70,7 @@ TestAdOverlayView& TestAdOverlayView::Create(engine::GameObject& canvasObject,
     view._network = network;
 
     engine::GameObject& content = canvasObject.CreateChild("TestAd");
-    auto& stretch = engine::RectTransform::Ensure(content);
-    stretch.anchorMin({0.0f, 0.0f});
-    stretch.anchorMax({1.0f, 1.0f});
-    stretch.offsetMin({0.0f, 0.0f});
-    stretch.offsetMax({0.0f, 0.0f});
+    engine::RectTransform::Stretch(content);
     // The dimmed screen takes every press that misses the card: nothing of the game reacts under an ad.
     content.AddComponent<engine::Image>().color(kDim);
     view._content = &content;

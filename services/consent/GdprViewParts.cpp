@@ -35,15 +35,6 @@ engine::GameObject& Child(engine::GameObject& parent, const std::string& name, c
 
 }  // namespace
 
-engine::RectTransform& Stretch(engine::GameObject& object) {
-    auto& rect = engine::RectTransform::Ensure(object);
-    rect.anchorMin({0.0f, 0.0f});
-    rect.anchorMax({1.0f, 1.0f});
-    rect.offsetMin({0.0f, 0.0f});
-    rect.offsetMax({0.0f, 0.0f});
-    return rect;
-}
-
 engine::RectTransform& Position(engine::GameObject& object, const Place& place) {
     auto& rect = engine::RectTransform::Ensure(object);
     if (place.horizontalMargin >= 0.0f) {
@@ -68,7 +59,7 @@ void Element(engine::GameObject& object) {
 
 void Background(engine::GameObject& parent, UiBackgroundStyle style) {
     engine::GameObject& object = parent.CreateChild("Background");
-    Stretch(object);
+    engine::RectTransform::Stretch(object);
     Element(object);
     auto& background = object.AddComponent<UiBackground>();
     background.Image = &ImageOn(object);

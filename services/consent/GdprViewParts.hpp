@@ -32,7 +32,6 @@ struct Place {
     float horizontalMargin = -1.0f;
 };
 
-engine::RectTransform& Stretch(engine::GameObject& object);
 engine::RectTransform& Position(engine::GameObject& object, const Place& place);
 
 // A themed element: every widget below takes its look and its enabled state through one.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/canvas/RectTransform.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Templates.hpp"
 #include "services/consent/GdprAdvertisingPartnersPopup.hpp"
@@ -72,7 +73,7 @@ UiLabel& Header(engine::GameObject& root, const std::string& titleKey, const std
 }
 
 void BuildGdprPopup(engine::GameObject& root) {
-    GdprViewParts::Stretch(root);
+    engine::RectTransform::Stretch(root);
     GdprViewParts::Background(root, UiBackgroundStyle::GdprBackground);
     GdprViewParts::Popup(root, nullptr);
     // Set in code, with the product name.
@@ -103,7 +104,7 @@ void BuildGdprPopup(engine::GameObject& root) {
 }
 
 void BuildGdprOptOutPopup(engine::GameObject& root) {
-    GdprViewParts::Stretch(root);
+    engine::RectTransform::Stretch(root);
     GdprViewParts::Background(root, UiBackgroundStyle::GdprBackground);
     GdprViewParts::Popup(root, nullptr);
     Header(root, "Gdpr.OptOut.Title", "Gdpr.OptOut.Subtitle");
@@ -132,7 +133,7 @@ void BuildGdprOptOutPopup(engine::GameObject& root) {
 }
 
 void BuildConfirmationScreen(engine::GameObject& root) {
-    GdprViewParts::Stretch(root);
+    engine::RectTransform::Stretch(root);
     GdprViewParts::Element(root);
     GdprViewParts::Background(root, UiBackgroundStyle::GdprBackground);
     // No back button: the player answers with one of the two buttons.
@@ -152,7 +153,7 @@ void BuildConfirmationScreen(engine::GameObject& root) {
 
 // A centred panel over the dimmed page; with a close button the back key closes it.
 engine::GameObject& PanelPopup(engine::GameObject& root, float height, bool closeButton) {
-    GdprViewParts::Stretch(root);
+    engine::RectTransform::Stretch(root);
     GdprViewParts::Background(root, UiBackgroundStyle::PopupBackground);
     engine::GameObject& panel =
         GdprViewParts::Panel(root, {.anchor = {0.5f, 0.5f}, .size = {1080.0f - 2.0f * 60.0f, height}});

@@ -79,11 +79,7 @@ void AsyncLoadingTemplate::Register(engine::World& world, const AsyncLoadingLook
     sprites.Register(engine::Sprite::FromShape(kInnerSprite, engine::SpriteShape::Circle,
                                                {look.InnerSize, look.InnerSize}, 0.0f, plain));
     world.templates().Register(kName, [look](engine::GameObject& root) {
-        auto& rect = engine::RectTransform::Ensure(root);
-        rect.anchorMin({0.0f, 0.0f});
-        rect.anchorMax({1.0f, 1.0f});
-        rect.offsetMin({0.0f, 0.0f});
-        rect.offsetMax({0.0f, 0.0f});
+        engine::RectTransform::Stretch(root);
         root.AddComponent<UiElement>();
         // The background takes every press, so nothing under the overlay reacts while it is up.
         auto& background = root.AddComponent<UiBackground>();

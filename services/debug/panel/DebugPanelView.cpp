@@ -53,11 +53,7 @@ engine::Label& Text(engine::GameObject& object, const std::string& text, float s
 DebugPanelView& DebugPanelView::Create(engine::GameObject& canvasObject) {
     auto& view = canvasObject.AddComponent<DebugPanelView>();
     engine::GameObject& content = canvasObject.CreateChild("DebugPanel");
-    auto& stretch = engine::RectTransform::Ensure(content);
-    stretch.anchorMin({0.0f, 0.0f});
-    stretch.anchorMax({1.0f, 1.0f});
-    stretch.offsetMin({0.0f, 0.0f});
-    stretch.offsetMax({0.0f, 0.0f});
+    engine::RectTransform::Stretch(content);
     content.AddComponent<engine::Image>().color(kDim);
     view._content = &content;
 

@@ -18,7 +18,7 @@ struct InsetWorld {
         scaler.matchWidthOrHeight(0.5f);
         ui.Start();
         bar = &ui.world.CreateObject("Bar", ui.canvas);
-        ScreenWidgets::Stretch(*bar);
+        engine::RectTransform::Stretch(*bar);
         bar->AddComponent<SafeAreaInset>();
     }
     engine::RectTransform& rect() { return *bar->GetComponent<engine::RectTransform>(); }
