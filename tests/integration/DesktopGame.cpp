@@ -29,6 +29,7 @@ DesktopGame::DesktopGame(Options options) {
     platform->countryCode("US");  // no consent popup in the way
     ApplicationOptions appOptions;
     appOptions.assetsDir = ROLLWAY_ASSETS_DIR;
+    appOptions.dataDir = options.dataDir;
     appOptions.headless = true;  // no sound device
     appOptions.seed = options.seed;
     _app = std::make_unique<Application>(appOptions, std::move(platform));

@@ -19,6 +19,8 @@ public:
         int seed = 1234;
         // How long the simulated ad network takes to start; the splash stays until it has.
         double adNetworkStartSeconds = 0.0;
+        // Where the game keeps its saved data; empty: in memory only.
+        std::filesystem::path dataDir{};
     };
 
     DesktopGame() : DesktopGame(Options{}) {}

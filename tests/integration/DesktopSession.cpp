@@ -8,7 +8,6 @@
 
 #include "engine/canvas/EventSystem.hpp"
 #include "engine/canvas/RectTransform.hpp"
-#include "engine/platform/FakePlatform.hpp"
 #include "engine/render/RenderDevice.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
@@ -30,54 +29,33 @@ DesktopSession::DesktopSession(std::string name, std::filesystem::path dataDir)
         std::filesystem::remove_all(_dataDir);
         std::filesystem::create_directories(_dataDir);
     }
-    auto platform = std::make_unique<engine::FakePlatform>();
-    platform->countryCode("US");  // no consent popup in the way
-    ApplicationOptions options;
-    options.assetsDir = ROLLWAY_ASSETS_DIR;
-    options.dataDir = _dataDir;
-    options.headless = true;  // no sound device
-    options.seed = 1234;
-    _app = std::make_unique<Application>(options, std::move(platform));
-    // As in the program: a player in the window closes the test ads.
-    engine::sdk::AdNetwork::Current().settings().autoClose = false;
-
-    engine::DesktopOptions desktop;
-    desktop.windowSize = kWindow;
-    desktop.fps = 60.0;
-    desktop.softwareRenderer = true;
-    desktop.paced = false;
-    _loop = engine::DesktopLoop::Create(_app->world(), desktop);
-    if (_loop == nullptr) {
+    _game = std::make_unique<DesktopGame>(DesktopGame::Options{.window = true, .dataDir = _dataDir});
+    if (!_game->ready()) {
         ADD_FAILURE() << "no window on the offscreen driver";
         return;
     }
-    _loop->renderDevice().keepLastFrame(true);
-    _app->Boot();
-    _loop->afterFrame([this] { _app->AfterFrame(); });
+    // As in the program: a player in the window closes the test ads.
+    engine::sdk::AdNetwork::Current().settings().autoClose = false;
+    _game->loop().renderDevice().keepLastFrame(true);
 }
 
 DesktopSession::~DesktopSession() {
-    if (_loop != nullptr) {
-        _loop->RequestQuit();
-        _loop->Run();
-    }
-    _loop.reset();
-    _app.reset();
+    _game.reset();
     if (_ownsDataDir) {
         std::filesystem::remove_all(_dataDir);
     }
 }
 
 bool DesktopSession::Step() {
-    return _loop != nullptr && _loop->Step();
+    return ready() && _game->Step();
 }
 
 void DesktopSession::Push(Uint32 type, glm::vec2 at, bool held) {
     SDL_Event event{};
     event.type = type;
-    const Uint32 window = SDL_GetWindowID(_loop->window()->sdlWindow());
+    const Uint32 window = SDL_GetWindowID(_game->loop().window()->sdlWindow());
     const int x = static_cast<int>(std::lround(at.x));
-    const int y = _app->world().screen().height() - 1 - static_cast<int>(std::lround(at.y));
+    const int y = _game->app().world().screen().height() - 1 - static_cast<int>(std::lround(at.y));
     if (type == SDL_MOUSEMOTION) {
         event.motion.windowID = window;
         event.motion.state = held ? SDL_BUTTON_LMASK : 0;
@@ -142,7 +120,7 @@ void DesktopSession::Drag(glm::vec2 from, glm::vec2 to) {
 }
 
 bool DesktopSession::BoardOpen() const {
-    engine::GameObject* over = engine::EventSystem::Of(_app->world()).RaycastTop(kSwipeStart);
+    engine::GameObject* over = engine::EventSystem::Of(_game->app().world()).RaycastTop(kSwipeStart);
     return over != nullptr && over->GetComponent<InputArea>() != nullptr;
 }
 
@@ -171,7 +149,7 @@ void DesktopSession::PressKey(SDL_Keycode key) {
     for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
         SDL_Event event{};
         event.type = type;
-        event.key.windowID = SDL_GetWindowID(_loop->window()->sdlWindow());
+        event.key.windowID = SDL_GetWindowID(_game->loop().window()->sdlWindow());
         event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
         event.key.keysym.sym = key;
         EXPECT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
@@ -192,7 +170,7 @@ bool DesktopSession::SolveLevel(int index) {
         ADD_FAILURE() << "level index " << index << " did not become ready";
         return false;
     }
-    const std::vector<std::string>& levels = _app->configs().GameConfig->Levels();
+    const std::vector<std::string>& levels = _game->app().configs().GameConfig->Levels();
     const std::string& name = levels.at(static_cast<std::size_t>(index));
     auto file =
         LevelFileReader::Read(std::filesystem::path(ROLLWAY_ASSETS_DIR) / "levels" / (name + ".json"));
@@ -230,11 +208,11 @@ bool DesktopSession::SolveLevel(int index) {
 }
 
 void DesktopSession::CloseShownAd() {
-    if (_closingAd || _app == nullptr) {
+    if (_closingAd || !ready()) {
         return;
     }
     engine::sdk::AdNetwork& network = engine::sdk::AdNetwork::Current();
-    TestAdOverlayView* ad = _app->world().FindObjectOfType<TestAdOverlayView>();
+    TestAdOverlayView* ad = _game->app().world().FindObjectOfType<TestAdOverlayView>();
     // A rewarded video is watched to its end, for its reward.
     if (ad == nullptr || !ad->closeShown() || !network.canClose() || network.showing()->remaining > 0.0) {
         return;
@@ -245,7 +223,7 @@ void DesktopSession::CloseShownAd() {
 }
 
 const engine::Bitmap& DesktopSession::Screenshot(const std::string& step) {
-    const auto& frame = _loop->renderDevice().lastFrame();
+    const auto& frame = _game->loop().renderDevice().lastFrame();
     if (frame == nullptr) {
         ADD_FAILURE() << "no frame kept";
         static const engine::Bitmap empty(1, 1);

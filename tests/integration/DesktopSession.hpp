@@ -15,6 +15,7 @@
 #include "model/contexts/Contexts.hpp"
 #include "model/game/GameMatcher.hpp"
 #include "model/game/GameTypes.hpp"
+#include "tests/integration/DesktopGame.hpp"
 
 namespace engine {
 class GameObject;
@@ -36,11 +37,11 @@ public:
     DesktopSession(const DesktopSession&) = delete;
     DesktopSession& operator=(const DesktopSession&) = delete;
 
-    bool ready() const { return _loop != nullptr; }
-    Application& app() const { return *_app; }
-    Contexts& contexts() const { return _app->contexts(); }
+    bool ready() const { return _game != nullptr && _game->ready(); }
+    Application& app() const { return _game->app(); }
+    Contexts& contexts() const { return app().contexts(); }
     GameContext& game() const { return contexts().game(); }
-    engine::DesktopLoop& loop() const { return *_loop; }
+    engine::DesktopLoop& loop() const { return _game->loop(); }
 
     // One frame; false once the loop has stopped.
     bool Step();
@@ -103,8 +104,7 @@ private:
     std::string _name;
     std::filesystem::path _dataDir;
     bool _ownsDataDir = false;
-    std::unique_ptr<Application> _app;
-    std::unique_ptr<engine::DesktopLoop> _loop;
+    std::unique_ptr<DesktopGame> _game;
     std::vector<std::filesystem::path> _screenshots;
     bool _closingAd = false;
 };

@@ -20,36 +20,20 @@ namespace {
 
 constexpr glm::ivec2 kWindow = DesktopSession::kWindow;
 
-glm::vec2 Centre(const engine::Rect& rect) {
-    return rect.center();
-}
-
 // The skin screen in the real program, reached and used only by the mouse from the main menu.
 class SkinScreenByMouseTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(session.ready()); }
 
-    Contexts& contexts() const { return session.contexts(); }
-    GameContext& game() const { return session.game(); }
     void Step() { ASSERT_TRUE(session.Step()) << "the loop stopped"; }
-    template <class Condition>
-    bool StepUntil(Condition condition, int limit) {
-        return session.StepUntil(condition, limit);
-    }
-    template <class T>
-    T* Shown(const std::string& asset) const {
-        return session.Shown<T>(asset);
-    }
-    void Click(glm::vec2 at) { session.Click(at); }
-    const engine::Bitmap& Screenshot(const std::string& name) { return session.Screenshot(name); }
 
     MainMenuView* WaitForMenu() {
         MainMenuView* menu = nullptr;
-        EXPECT_TRUE(StepUntil(
+        EXPECT_TRUE(session.StepUntil(
             [&] {
-                menu = Shown<MainMenuView>("MainMenu");
+                menu = session.Shown<MainMenuView>("MainMenu");
                 return menu != nullptr && menu->PlayButton != nullptr &&
-                       std::abs(Centre(Bounds(menu->PlayButton->gameObject())).x - kWindow.x * 0.5f) < 2.0f;
+                       std::abs(Bounds(menu->PlayButton->gameObject()).center().x - kWindow.x * 0.5f) < 2.0f;
             },
             900));
         // A person looks before clicking: the menu's first frames pass.
@@ -58,11 +42,11 @@ protected:
     }
     SkinSelectorScreenView* WaitForScreen() {
         SkinSelectorScreenView* screen = nullptr;
-        EXPECT_TRUE(StepUntil(
+        EXPECT_TRUE(session.StepUntil(
             [&] {
-                screen = Shown<SkinSelectorScreenView>(SkinSelectorScreenView::AssetName);
+                screen = session.Shown<SkinSelectorScreenView>(SkinSelectorScreenView::AssetName);
                 return screen != nullptr && !screen->skinSelections().empty() &&
-                       std::abs(Centre(Bounds(screen->gameObject())).x - kWindow.x * 0.5f) < 1.0f;
+                       std::abs(Bounds(screen->gameObject()).center().x - kWindow.x * 0.5f) < 1.0f;
             },
             300))
             << "the skin screen did not come to rest";
@@ -71,17 +55,19 @@ protected:
     static bool Pulsing(const SkinButton& button) {
         return !button._animations.empty() && button._animations.front()->enabled();
     }
-    int coins() const { return game().currency().Value; }
+    int coins() const { return session.game().currency().Value; }
     int price() const {
-        return ContextsExtensions::GetEntityWithSkinCost(game(), SkinType::Marble)->skinCost().Value;
+        return ContextsExtensions::GetEntityWithSkinCost(session.game(), SkinType::Marble)->skinCost().Value;
     }
     std::string selected() const {
-        return ContextsExtensions::GetEntityWithSkinSelected(game(), SkinType::Marble)->skinSelected().Id;
+        return ContextsExtensions::GetEntityWithSkinSelected(session.game(), SkinType::Marble)
+            ->skinSelected()
+            .Id;
     }
     void UseTheme(const std::string& id) {
-        AppEntity* theme = ContextsExtensions::GetEntityWithTheme(contexts().app(), id);
+        AppEntity* theme = ContextsExtensions::GetEntityWithTheme(session.contexts().app(), id);
         ASSERT_NE(theme, nullptr) << id;
-        contexts().config().ReplaceThemeConfig(theme->theme().Value);
+        session.contexts().config().ReplaceThemeConfig(theme->theme().Value);
         Step();
         Step();
     }
@@ -99,16 +85,16 @@ TEST_F(SkinScreenByMouseTest, BuyApplyAndEarnSkinsThroughTheScreen) {
     EXPECT_FALSE(Pulsing(*button)) << "a fresh install has nothing new and nothing affordable";
 
     // Coins won elsewhere make the next skin affordable: the button draws the eye.
-    game().ReplaceCurrency(price() + 10);
+    session.game().ReplaceCurrency(price() + 10);
     Step();
     Step();
     EXPECT_TRUE(Pulsing(*button));
 
-    Click(Centre(Bounds(*skinObject)));
+    session.Click(Bounds(*skinObject).center());
     SkinSelectorScreenView* screen = WaitForScreen();
     ASSERT_NE(screen, nullptr);
     for (int i = 0; i < 30; ++i) Step();
-    Screenshot("1-light");
+    session.Screenshot("1-light");
 
     // The lock texts: level skins count the completed levels against their order.
     SkinSelectionView& pebble = *screen->skinSelections().at("Pebble");
@@ -121,11 +107,11 @@ TEST_F(SkinScreenByMouseTest, BuyApplyAndEarnSkinsThroughTheScreen) {
     const int firstPrice = price();
     const int before = coins();
     ASSERT_TRUE(screen->UnlockRandomButton->uiElement()->IsEnabled());
-    Click(Centre(Bounds(screen->UnlockRandomButton->gameObject())));
+    session.Click(Bounds(screen->UnlockRandomButton->gameObject()).center());
     EXPECT_TRUE(screen->isRouletteRunning());
-    ASSERT_TRUE(StepUntil([&] { return !screen->isRouletteRunning(); }, 300));
+    ASSERT_TRUE(session.StepUntil([&] { return !screen->isRouletteRunning(); }, 300));
     Step();
-    Screenshot("2-bought");
+    session.Screenshot("2-bought");
     EXPECT_EQ(selected(), "Sunny");
     EXPECT_EQ(coins(), before - firstPrice);
     EXPECT_GT(price(), firstPrice);
@@ -134,16 +120,16 @@ TEST_F(SkinScreenByMouseTest, BuyApplyAndEarnSkinsThroughTheScreen) {
 
     // Back to the old skin with a tap on its cell.
     SkinSelectionView& classic = *screen->skinSelections().at("Classic");
-    Click(Centre(Bounds(classic.gameObject())));
+    session.Click(Bounds(classic.gameObject()).center());
     EXPECT_EQ(selected(), "Classic");
     EXPECT_TRUE(classic.Selected->activeSelf());
     EXPECT_FALSE(screen->skinSelections().at("Sunny")->Selected->activeSelf());
 
     // Coins for a video: the test ad plays and is closed, then the coins are there.
-    ASSERT_TRUE(StepUntil([&] { return contexts().app().isRewardedVideoAvailable(); }, 900));
+    ASSERT_TRUE(session.StepUntil([&] { return session.contexts().app().isRewardedVideoAvailable(); }, 900));
     const int beforeVideo = coins();
-    Click(Centre(Bounds(screen->GetMoneyThroughAdsButton->gameObject())));
-    ASSERT_TRUE(StepUntil(
+    session.Click(Bounds(screen->GetMoneyThroughAdsButton->gameObject()).center());
+    ASSERT_TRUE(session.StepUntil(
         [&] {
             session.CloseShownAd();
             return coins() > beforeVideo;
@@ -155,7 +141,7 @@ TEST_F(SkinScreenByMouseTest, BuyApplyAndEarnSkinsThroughTheScreen) {
 
     UseTheme("Dark");
     for (int i = 0; i < 90; ++i) Step();
-    Screenshot("3-dark");
+    session.Screenshot("3-dark");
 
     // Back in the menu the pulse follows the balance: the raised price is out of reach.
     EXPECT_EQ(Pulsing(*button), coins() >= price());

@@ -6,15 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "model/gamestate/GameStateEventSystems.hpp"
 #include "model/gamestate/IUndoState.hpp"
 #include "screens/hud/BottomUiView.hpp"
-#include "screens/hud/HudTemplates.hpp"
-#include "shell/views/AddViewFromResourcesSystem.hpp"
-#include "shell/views/ViewGameContextExtension.hpp"
-#include "tests/ui/UiTestWorld.hpp"
-#include "ui/buttons/UiInGameButton.hpp"
-#include "ui/elements/UiElement.hpp"
+#include "tests/screens/hud/BarButtonTestWorld.hpp"
 
 namespace {
 
@@ -34,20 +28,12 @@ using Stack = std::vector<std::vector<std::shared_ptr<IUndoState>>>;
 class UndoViewTest : public ::testing::Test {
 protected:
     UndoViewTest() {
-        HudTemplates::Register(ui.world);
-        ui.systems->Emplace<AddViewFromResourcesSystem>(ui.contexts());
-        ui.systems->Emplace<GameStateEventSystems>(ui.contexts());
-        ui.Start();
-        GameEntity* entity =
-            ViewGameContextExtension::CreateCanvasView(ui.contexts().game(), "BottomUi", ui.canvasView, true);
-        ui.Tick();
-        undo = entity->view().Value->sceneObject().GetComponentInChildren<UndoView>(true);
         ui.contexts().game().ReplaceCurrentLevel(ui.configs.GameConfig->MinLevelForSkip());
         ui.Run(BottomUiView::kFadeDuration + 0.1);
         listener = ui.contexts().game().CreateEntity();
         listener->AddAnyApplyUndoListener(&requests);
     }
-    bool Enabled() const { return undo->_button->IsInteractable && undo->_button->uiElement()->IsEnabled(); }
+    bool Enabled() const { return bar.Enabled(); }
     static Stack Snapshots(int count) {
         return Stack(static_cast<std::size_t>(count), {std::make_shared<NoState>()});
     }
@@ -58,8 +44,9 @@ protected:
         ui.Run(3.0 / 60.0);
     }
 
-    uitest::UiTestWorld ui;
-    UndoView* undo = nullptr;
+    BarButtonTestWorld<UndoView> bar;
+    uitest::UiTestWorld& ui = bar.ui;
+    UndoView* undo = bar.button;
     UndoRequests requests;
     GameEntity* listener = nullptr;
 };
