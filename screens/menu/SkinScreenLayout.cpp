@@ -1,42 +1,34 @@
 #include "screens/menu/SkinScreenLayout.hpp"
 
-#include "engine/log/Logger.hpp"
-#include "shell/json/ConfigJson.hpp"
+#include "screens/common/ViewLayout.hpp"
 
 SkinScreenLayout SkinScreenLayout::Load(const std::filesystem::path& file) {
-    SkinScreenLayout layout;
-    try {
-        const ConfigJson json = ConfigJson::ParseFile(file);
-        SkinScreenLayout read;
-        read.Columns = json.NonNegativeInt("Columns");
-        if (read.Columns < 1) {
-            json.Fail("Columns", "must be at least 1");
-        }
-        read.GridTop = json.NonNegativeFloat("GridTop");
-        read.GridWidth = json.NonNegativeFloat("GridWidth");
-        read.CellSize = json.NonNegativeFloat("CellSize");
-        read.RowSpacing = json.NonNegativeFloat("RowSpacing");
-        read.MarbleSize = json.NonNegativeFloat("MarbleSize");
-        read.MarbleOffsetY = json.Float("MarbleOffsetY");
-        read.OutlineThickness = json.NonNegativeFloat("OutlineThickness");
-        read.BorderThickness = json.NonNegativeFloat("BorderThickness");
-        read.BorderColor = json.Color("BorderColor");
-        read.LockShade = json.Color("LockShade");
-        read.LockSize = json.NonNegativeFloat("LockSize");
-        read.SelectedBadgeSize = json.NonNegativeFloat("SelectedBadgeSize");
-        read.SelectedColor = json.Color("SelectedColor");
-        read.LevelTextFontSize = json.NonNegativeFloat("LevelTextFontSize");
-        read.TitleFontSize = json.NonNegativeFloat("TitleFontSize");
-        read.ButtonSize = json.Vec2("ButtonSize");
-        read.ButtonFontSize = json.NonNegativeFloat("ButtonFontSize");
-        read.ButtonBottom = json.NonNegativeFloat("ButtonBottom");
-        read.CoinSize = json.NonNegativeFloat("CoinSize");
-        read.CounterSize = json.Vec2("CounterSize");
-        read.MenuButtonIcon = json.String("MenuButtonIcon");
-        layout = read;
-    } catch (const ConfigError& error) {
-        engine::Logger::Get("SkinScreen")
-            .Error(std::string("skin screen layout refused, using the built-in one: ") + error.what());
-    }
-    return layout;
+    return ViewLayout::Load<SkinScreenLayout>(
+        file, "SkinScreen", [](const ConfigJson& json, SkinScreenLayout& read) {
+            read.Columns = json.NonNegativeInt("Columns");
+            if (read.Columns < 1) {
+                json.Fail("Columns", "must be at least 1");
+            }
+            read.GridTop = json.NonNegativeFloat("GridTop");
+            read.GridWidth = json.NonNegativeFloat("GridWidth");
+            read.CellSize = json.NonNegativeFloat("CellSize");
+            read.RowSpacing = json.NonNegativeFloat("RowSpacing");
+            read.MarbleSize = json.NonNegativeFloat("MarbleSize");
+            read.MarbleOffsetY = json.Float("MarbleOffsetY");
+            read.OutlineThickness = json.NonNegativeFloat("OutlineThickness");
+            read.BorderThickness = json.NonNegativeFloat("BorderThickness");
+            read.BorderColor = json.Color("BorderColor");
+            read.LockShade = json.Color("LockShade");
+            read.LockSize = json.NonNegativeFloat("LockSize");
+            read.SelectedBadgeSize = json.NonNegativeFloat("SelectedBadgeSize");
+            read.SelectedColor = json.Color("SelectedColor");
+            read.LevelTextFontSize = json.NonNegativeFloat("LevelTextFontSize");
+            read.TitleFontSize = json.NonNegativeFloat("TitleFontSize");
+            read.ButtonSize = json.Vec2("ButtonSize");
+            read.ButtonFontSize = json.NonNegativeFloat("ButtonFontSize");
+            read.ButtonBottom = json.NonNegativeFloat("ButtonBottom");
+            read.CoinSize = json.NonNegativeFloat("CoinSize");
+            read.CounterSize = json.Vec2("CounterSize");
+            read.MenuButtonIcon = json.String("MenuButtonIcon");
+        });
 }
