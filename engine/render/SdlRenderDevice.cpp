@@ -42,17 +42,12 @@ private:
     std::uint64_t _hash = 0xCBF29CE484222325ull;
 };
 
-// A rectangle drawn pixel for pixel from its whole texture: a plain blit, which a clip cuts exactly.
-bool IsUnscaledBlit(const Bitmap& texture, std::span<const SDL_Vertex> vertices,
-                    std::span<const int> indices) {
+// A rectangle (lo to hi, the vertices' bounds) drawn pixel for pixel from its whole texture: a plain blit,
+// which a clip cuts exactly.
+bool IsUnscaledBlit(const Bitmap& texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices,
+                    glm::vec2 lo, glm::vec2 hi) {
     if (vertices.size() != 4 || indices.size() != 6) {
         return false;
-    }
-    glm::vec2 lo(vertices[0].position.x, vertices[0].position.y);
-    glm::vec2 hi = lo;
-    for (const SDL_Vertex& vertex : vertices) {
-        lo = glm::min(lo, glm::vec2(vertex.position.x, vertex.position.y));
-        hi = glm::max(hi, glm::vec2(vertex.position.x, vertex.position.y));
     }
     if (lo != glm::floor(lo) || hi != glm::floor(hi) || hi.x - lo.x != static_cast<float>(texture.width()) ||
         hi.y - lo.y != static_cast<float>(texture.height())) {
@@ -341,7 +336,8 @@ void SdlRenderDevice::Gather(const std::shared_ptr<const Bitmap>& texture, SDL_T
     command.firstIndex = _frameIndices.size();
     command.indexCount = static_cast<int>(indices.size());
     command.clip = _clip;
-    command.coversOutput = CoversOutput(texture, vertices, indices);
+    // Only the frame's first call can stand in for the clear.
+    command.coversOutput = _commands.empty() && CoversOutput(texture, vertices, indices);
 
     _frameVertices.resize(_frameVertices.size() + vertices.size() * sizeof(SDL_Vertex));
     auto* converted = reinterpret_cast<SDL_Vertex*>(_frameVertices.data()) + command.firstVertex;
@@ -363,7 +359,7 @@ void SdlRenderDevice::Gather(const std::shared_ptr<const Bitmap>& texture, SDL_T
     if (command.clip) {
         record.bounds = record.bounds.Intersection(*command.clip);
     }
-    record.clipExact = sdlTexture == nullptr || IsUnscaledBlit(*texture, gathered, indices);
+    record.clipExact = sdlTexture == nullptr || IsUnscaledBlit(*texture, gathered, indices, lo, hi);
     Hasher hasher;
     hasher.Add(reinterpret_cast<std::uintptr_t>(sdlTexture != nullptr ? texture.get() : nullptr));
     hasher.Add(sdlTexture != nullptr ? texture->version() : 0);
