@@ -30,8 +30,29 @@ void GroupBase::AddObserver(IGroupObserver* observer) {
 
 void GroupBase::RemoveObserver(IGroupObserver* observer) {
     auto it = std::find(_observers.begin(), _observers.end(), observer);
-    if (it != _observers.end()) {
+    if (it == _observers.end()) {
+        return;
+    }
+    if (_telling > 0) {
+        *it = nullptr;
+        _hasBlanks = true;
+    } else {
         _observers.erase(it);
+    }
+}
+
+template <class TTell>
+void GroupBase::TellObservers(TTell tell) {
+    ++_telling;
+    // By position: an observer added while being told is told as well.
+    for (std::size_t i = 0; i < _observers.size(); ++i) {
+        if (IGroupObserver* observer = _observers[i]) {
+            tell(*observer);
+        }
+    }
+    if (--_telling == 0 && _hasBlanks) {
+        std::erase(_observers, nullptr);
+        _hasBlanks = false;
     }
 }
 
@@ -53,13 +74,12 @@ GroupChange GroupBase::HandleEntitySilently(Entity& entity) {
 }
 
 void GroupBase::Notify(Entity& entity, GroupChange change, int index, IComponent* component) {
-    // Observers may unsubscribe while being told; walk by position.
-    for (std::size_t i = 0; i < _observers.size(); ++i) {
-        if (change == GroupChange::Added) {
-            _observers[i]->OnEntityAdded(*this, entity, index, component);
-        } else if (change == GroupChange::Removed) {
-            _observers[i]->OnEntityRemoved(*this, entity, index, component);
-        }
+    if (change == GroupChange::Added) {
+        TellObservers(
+            [&](IGroupObserver& observer) { observer.OnEntityAdded(*this, entity, index, component); });
+    } else if (change == GroupChange::Removed) {
+        TellObservers(
+            [&](IGroupObserver& observer) { observer.OnEntityRemoved(*this, entity, index, component); });
     }
     // Released only after the observers had their chance to retain it.
     if (change == GroupChange::Removed) {
@@ -71,15 +91,13 @@ void GroupBase::UpdateEntity(Entity& entity, int index, IComponent* previous, IC
     if (!ContainsEntity(entity)) {
         return;
     }
-    for (std::size_t i = 0; i < _observers.size(); ++i) {
-        _observers[i]->OnEntityRemoved(*this, entity, index, previous);
-    }
-    for (std::size_t i = 0; i < _observers.size(); ++i) {
-        _observers[i]->OnEntityAdded(*this, entity, index, replacement);
-    }
-    for (std::size_t i = 0; i < _observers.size(); ++i) {
-        _observers[i]->OnEntityUpdated(*this, entity, index, previous, replacement);
-    }
+    TellObservers(
+        [&](IGroupObserver& observer) { observer.OnEntityRemoved(*this, entity, index, previous); });
+    TellObservers(
+        [&](IGroupObserver& observer) { observer.OnEntityAdded(*this, entity, index, replacement); });
+    TellObservers([&](IGroupObserver& observer) {
+        observer.OnEntityUpdated(*this, entity, index, previous, replacement);
+    });
 }
 
 }  // namespace engine

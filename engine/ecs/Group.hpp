@@ -53,11 +53,18 @@ public:
 
 private:
     [[noreturn, gnu::cold]] void ThrowNotSingle() const;
+    // Tells every observer still subscribed; one that leaves during the walk is skipped from then on.
+    template <class TTell>
+    void TellObservers(TTell tell);
 
     Matcher _matcher;
     EntitySlotList _members;
     std::uint64_t _version = 0;
+    // An observer that leaves while the group is telling is only blanked, so the walk neither skips
+    // the next one nor reads past the end; the blanks are dropped once the outermost walk ends.
     std::vector<IGroupObserver*> _observers;
+    int _telling = 0;
+    bool _hasBlanks = false;
 };
 
 template <class TEntity>

@@ -156,3 +156,71 @@ INSTANTIATE_TEST_SUITE_P(Matchers, BadMatcherTest, ::testing::ValuesIn(BadMatche
                              return std::string(info.param.name) +
                                     (info.param.withEntities ? "WithEntities" : "Empty");
                          });
+
+namespace {
+
+// Leaves the group the first time it is told anything.
+class LeavingObserver : public RecordingObserver {
+public:
+    void OnEntityAdded(engine::GroupBase& group, engine::Entity& e, int i, engine::IComponent* c) override {
+        RecordingObserver::OnEntityAdded(group, e, i, c);
+        group.RemoveObserver(this);
+    }
+    void OnEntityRemoved(engine::GroupBase& group, engine::Entity& e, int i, engine::IComponent* c) override {
+        RecordingObserver::OnEntityRemoved(group, e, i, c);
+        group.RemoveObserver(this);
+    }
+};
+
+struct LeavingCase {
+    const char* name;
+    bool startWithMember;  // the entity already belongs to the group before the observers subscribe
+    void (*change)(TestEntity&);
+    std::vector<std::string> heardByLeaver;
+    std::vector<std::string> heardByNext;
+};
+
+class ObserverLeavingWhileToldTest : public ::testing::TestWithParam<LeavingCase> {};
+
+}  // namespace
+
+TEST_P(ObserverLeavingWhileToldTest, NextObserverIsStillToldAndTheLeaverNoMore) {
+    const LeavingCase& c = GetParam();
+    TestContext context;
+    auto& group = context.GetGroup(Matcher::AllOf({Position}));
+    TestEntity* e = context.CreateEntity();
+    if (c.startWithMember) {
+        e->SetPosition(1);
+    }
+    LeavingObserver leaver;
+    RecordingObserver next;
+    group.AddObserver(&leaver);
+    group.AddObserver(&next);
+    c.change(*e);
+    EXPECT_EQ(leaver.log, c.heardByLeaver);
+    EXPECT_EQ(next.log, c.heardByNext);
+    // The blank left by the leaver is gone: a later addition reaches the remaining observer once.
+    next.log.clear();
+    TestEntity* other = context.CreateEntity();
+    other->SetPosition(7);
+    EXPECT_EQ(next.log, (std::vector<std::string>{"added 7"}));
+    EXPECT_EQ(leaver.log, c.heardByLeaver);
+    group.RemoveObserver(&next);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Notifications, ObserverLeavingWhileToldTest,
+    ::testing::Values(
+        LeavingCase{"Added", false, [](TestEntity& e) { e.SetPosition(1); }, {"added 1"}, {"added 1"}},
+        LeavingCase{"Removed",
+                    true,
+                    [](TestEntity& e) { e.RemoveComponent(Position); },
+                    {"removed 1"},
+                    {"removed 1"}},
+        // The leaver goes at the removal half of a replacement and hears neither the addition nor the update.
+        LeavingCase{"Replaced",
+                    true,
+                    [](TestEntity& e) { e.SetPosition(2, true); },
+                    {"removed 1"},
+                    {"removed 1", "added 2", "updated 1->2"}}),
+    [](const ::testing::TestParamInfo<LeavingCase>& info) { return std::string(info.param.name); });
