@@ -43,7 +43,7 @@ int LevelStats::Print(const std::filesystem::path& assetsDir, std::vector<std::f
                       std::ostream& out) {
     std::stable_sort(files.begin(), files.end(),
                      [](const auto& a, const auto& b) { return LevelNumber(a) < LevelNumber(b); });
-    out << "level     marbles points connections curves shortest positions first-lost solutions  stored\n";
+    out << kHeader << "\n";
     int problems = 0;
     // One game for every search, as verify and solve do.
     LevelRunner runner(assetsDir);
