@@ -1,6 +1,7 @@
 #include "tools/levels/LevelTool.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -208,7 +209,15 @@ struct RenderTarget {
     bool onePicture = false;
 };
 
-// Nothing when the command line is wrong, after saying why on err; checked before the game boots.
+bool IsPngName(const std::filesystem::path& path) {
+    std::string extension = path.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".png";
+}
+
+// Nothing when the command line is wrong, after saying why on err. Checked before the game boots,
+// and before anything is made on disk: a mistyped --out must not leave a folder behind.
 std::optional<RenderTarget> ReadRenderTarget(std::vector<std::string> args, std::ostream& err) {
     RenderTarget target;
     const auto flag = std::find(args.begin(), args.end(), "--out");
@@ -223,7 +232,17 @@ std::optional<RenderTarget> ReadRenderTarget(std::vector<std::string> args, std:
         err << "rollway-levels: render needs a level file or a folder of them\n";
         return std::nullopt;
     }
-    target.onePicture = target.out.extension() == ".png";
+    std::error_code error;
+    const bool isFolder = std::filesystem::is_directory(target.out, error);
+    target.onePicture = !isFolder && IsPngName(target.out);
+    // A name with another extension, or a file that is there already, is no folder anyone asked for.
+    if (!isFolder && !target.onePicture &&
+        (target.out.has_extension() || std::filesystem::exists(target.out, error))) {
+        err << "rollway-levels: --out " << target.out.string()
+            << " is neither a .png file nor a folder; give a name ending in .png, an existing folder, or a "
+               "new folder's name without an extension\n";
+        return std::nullopt;
+    }
     if (target.onePicture && target.files.size() != 1) {
         err << "rollway-levels: one PNG holds one level; give a folder after --out for several\n";
         return std::nullopt;

@@ -47,6 +47,10 @@ std::string Fill(std::string text, const std::filesystem::path& tmp) {
     return text;
 }
 
+const std::string kNotAnOut =
+    " is neither a .png file nor a folder; give a name ending in .png, an existing folder, or a new folder's "
+    "name without an extension\n";
+
 class LevelToolCommandLineTest : public testing::TestWithParam<Case> {};
 
 }  // namespace
@@ -95,6 +99,16 @@ INSTANTIATE_TEST_SUITE_P(
              2,
              "",
              "rollway-levels: solve needs a level file or a folder of them\n{usage}"},
+        Case{"RenderToAnotherImageKind",
+             {"render", "{level}", "--out", "{tmp}/name.jpg"},
+             2,
+             "",
+             "rollway-levels: --out {tmp}/name.jpg" + kNotAnOut},
+        Case{"RenderOverAnOrdinaryFile",
+             {"render", "{level}", "--out", "{tmp}/notes"},
+             2,
+             "",
+             "rollway-levels: --out {tmp}/notes" + kNotAnOut},
         Case{"RenderWithoutOut",
              {"render", "{level}"},
              2,
@@ -106,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
              "",
              "rollway-levels: render needs --out PNG for one level or --out DIR for several\n"},
         Case{"RenderTwoLevelsIntoOnePicture",
-             {"render", "{level}", "{level2}", "--out", "{tmp}/one.png"},
+             {"render", "{level}", "{level2}", "--out", "{tmp}/one.PNG"},
              2,
              "",
              "rollway-levels: one PNG holds one level; give a folder after --out for several\n"}),
