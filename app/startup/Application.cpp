@@ -31,6 +31,8 @@
 #include "gameplay/camera/BackgroundView.hpp"
 #include "gameplay/camera/BoardLook.hpp"
 #include "gameplay/camera/MainCameraView.hpp"
+#include "gameplay/currency/CoinLook.hpp"
+#include "gameplay/currency/CurrencyTemplate.hpp"
 #include "gameplay/level/LevelTemplates.hpp"
 #include "gameplay/skins/MarbleSkinIcons.hpp"
 #include "gameplay/theme/ThemeUserDataSystem.hpp"
@@ -200,6 +202,7 @@ void Application::Boot() {
     BoardLook::Load(_options.assetsDir / "config" / "BoardLook.json");
     TutorialHandLook::Load(_options.assetsDir / "config" / "TutorialHand.json");
     LevelTemplates::RegisterMarbleModels(*_world, _configs.ViewConfig->MarbleSkins());
+    CurrencyTemplate::Register(*_world, CoinLook::Load(_options.assetsDir / "config" / "CoinLook.json"));
     const std::filesystem::path views = _options.assetsDir / "views";
     ScreenWidgets::Use(WidgetLayout::Load(views / "Widgets.json"));
     _menuLayout = MenuLayout::Load(views / "Menu.json");

@@ -1,0 +1,42 @@
+#include "gameplay/currency/CoinLook.hpp"
+
+#include <string>
+
+#include "engine/log/Logger.hpp"
+#include "shell/json/ConfigError.hpp"
+#include "shell/json/ConfigJson.hpp"
+
+namespace {
+
+float Positive(const ConfigJson& json, const char* field) {
+    const float value = json.Float(field);
+    if (!(value > 0.0f)) {
+        json.Fail(field, "must be above 0");
+    }
+    return value;
+}
+
+}  // namespace
+
+CoinLook CoinLook::Load(const std::filesystem::path& file) {
+    try {
+        const ConfigJson json = ConfigJson::ParseFile(file);
+        CoinLook look;
+        look.Diameter = Positive(json, "Diameter");
+        look.PickupRadius = Positive(json, "PickupRadius");
+        look.PickupZ = json.Float("PickupZ");
+        look.SortingOrder = json.Int("SortingOrder");
+        look.Rim = json.Color("Rim");
+        look.Face = json.Color("Face");
+        look.FaceShade = json.Color("FaceShade");
+        look.Ring = json.Color("Ring");
+        look.Star = json.Color("Star");
+        look.Shine = json.Color("Shine");
+        look.Shadow = json.Color("Shadow");
+        return look;
+    } catch (const ConfigError& broken) {
+        engine::Logger::Get("CoinLook")
+            .Error(std::string(broken.what()) + "; coins keep their built-in look");
+        return {};
+    }
+}
