@@ -17,13 +17,13 @@
 #include "app/CommandLine.hpp"
 #include "app/DataDirectory.hpp"
 #include "app/DataFolderLock.hpp"
+#include "app/MakeDesktopPlatform.hpp"
 #include "app/StartAtLevel.hpp"
 #include "app/startup/Application.hpp"
 #include "engine/log/LogRegistry.hpp"
 #include "engine/log/Logger.hpp"
 #include "engine/log/StartupLogBuffer.hpp"
 #include "engine/platform/AssetsLocation.hpp"
-#include "engine/platform/DesktopPlatform.hpp"
 #include "engine/prefs/Preferences.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/sdk/ads/AdNetwork.hpp"
@@ -107,15 +107,11 @@ int Run(const CommandLine& line, Clock::time_point started) {
                   << "; another Rollway on the same folder would go unnoticed\n";
     }
 
-    engine::DesktopPlatform::Options platformOptions;
-    platformOptions.countryOverride = line.country;
-    platformOptions.languageOverride = line.language;
-
     ApplicationOptions options;
     options.assetsDir = *assets;
     options.dataDir = dataDir;
     options.headless = line.headless;
-    Application app(options, std::make_unique<engine::DesktopPlatform>(platformOptions));
+    Application app(options, MakeDesktopPlatform(line, *assets));
     if (!line.headless) {
         // A player in the window closes the test ads; only runs without one need them to end alone.
         engine::sdk::AdNetwork::Current().settings().autoClose = false;

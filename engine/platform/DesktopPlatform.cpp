@@ -99,14 +99,11 @@ bool DesktopPlatform::OpenURL(std::string_view url) {
         _log.Warn("Refusing to open \"" + std::string(url) + "\": only store pages are opened");
         return false;
     }
-    // SDL hands the address to the desktop's handler as a single argument, without a shell.
-    const std::string address(url);
-    if (SDL_OpenURL(address.c_str()) != 0) {
-        _log.Warn("Cannot open " + address + ": " + SDL_GetError());
-        return false;
+    // Pressing a rate or promotion button again must not repeat the same line.
+    if (_notedStoreLinks.emplace(url).second) {
+        _log.Info("No store app on the desktop to open " + std::string(url));
     }
-    _log.Info("Opened " + address);
-    return true;
+    return false;
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <set>
 #include <string>
 
 #include "engine/log/Logger.hpp"
@@ -10,7 +12,8 @@ namespace engine {
 
 // The platform of the desktop program. Country and language come from the command-line overrides
 // when valid, else from the desktop's preferred locale; it has no advertising identifier and no
-// vibrator; store pages open through the desktop's URL handler, never through a shell.
+// vibrator. Store pages use a phone store's scheme, which no desktop handler serves: a store page is
+// noted in the log once per link and not opened, so nothing is ever handed to a shell.
 class DesktopPlatform : public IPlatform {
 public:
     struct Options {
@@ -39,6 +42,7 @@ public:
 private:
     Options _options;
     CallbackQueue _callbacks;
+    std::set<std::string, std::less<>> _notedStoreLinks;
     Logger& _log;
 };
 

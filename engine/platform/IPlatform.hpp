@@ -31,7 +31,8 @@ public:
     // Delivers the answers that arrived since the last call; the frame loop calls it every frame.
     virtual void RunPendingCallbacks() = 0;
 
-    // Opens a store page; every other link is refused with a warning (see `StoreUrlFilter`).
+    // Opens a store page, true when it did; every other link is refused with a warning (see
+    // `StoreUrlFilter`).
     virtual bool OpenURL(std::string_view url) = 0;
 
     virtual bool HasVibrator() = 0;

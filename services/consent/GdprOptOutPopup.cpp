@@ -39,9 +39,14 @@ void GdprOptOutPopup::Link(Contexts& contexts, GameEntity* entity) {
 void GdprOptOutPopup::RetrieveAdvertisingId(const std::string& advertisingId) {
     const Localization* texts =
         contexts() != nullptr ? AppLocalizationExtension::Current(contexts()->app()) : nullptr;
-    if (AdvertisingIdLabel != nullptr && texts != nullptr) {
+    if (AdvertisingIdLabel == nullptr) {
+        return;
+    }
+    if (texts != nullptr) {
         AdvertisingIdLabel->Text(texts->GdprOptOutAdvertisingId(advertisingId));
     }
+    // On a device without one, the desktop among them, the line would be a caption followed by nothing.
+    AdvertisingIdLabel->gameObject().SetActive(!advertisingId.empty());
 }
 
 void GdprOptOutPopup::Show(Callback callback) {

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Runs `rollway --headless --frames 120` on a fresh data folder and reads what the analytics stand-ins
 recorded: every line of analytics/*.jsonl is JSON, the consent switches and the start of the session are
-there, and neither the journals nor the program's output hold a configured key. When the program takes
---assets, the run uses a copy of the assets whose service configuration holds fake keys."""
+there, no back end heard of a bundle mismatch, and neither the journals nor the program's output hold a
+configured key. When the program takes --assets, the run uses a copy of the assets whose service
+configuration holds fake keys and whose application configuration names another identifier, which the
+desktop then reports as its own."""
 
 import json
 import shutil
@@ -27,6 +29,7 @@ FAKE_KEYS = {
     "AdjustSecretInfo4": 4455667788,
 }
 FAKE_PUSH_TOKEN = "FAKEPUSHTOKEN9911"
+OTHER_APP_ID = "com.example.rollway.copy"
 
 # (journal, call, event name or None): what the start of a session sends with consent.
 EXPECTED = [
@@ -60,6 +63,10 @@ def fake_assets(program: str, folder: Path) -> Path | None:
     script = json.loads(script_file.read_text())
     script["PushToken"] = FAKE_PUSH_TOKEN
     script_file.write_text(json.dumps(script, indent=2))
+    app_file = assets / "config" / "AppConfig.json"
+    app = json.loads(app_file.read_text())
+    app["AppId"] = OTHER_APP_ID
+    app_file.write_text(json.dumps(app, indent=2))
     return assets
 
 
@@ -92,6 +99,8 @@ def main() -> int:
             if not any(line.get("call") == call and (name is None or line.get("name") == name)
                        for line in journals.get(journal, [])):
                 failures.append(f"{journal}.jsonl has no {call} {name or ''}".rstrip())
+        failures += [f"{journal}.jsonl reports a bundle mismatch" for journal, lines in journals.items()
+                     if any(line.get("name") == "bundle_mismatch" for line in lines)]
         output = result.stdout + result.stderr
         failures += ["the program's output holds a configured key" for s in secrets if s in output]
         if failures:

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -92,6 +93,25 @@ TEST_F(DesktopPlatformTest, LinksOtherThanStorePagesAreRefusedWithAWarning) {
     EXPECT_FALSE(platform.OpenURL("https://example.com/"));
     EXPECT_FALSE(platform.OpenURL("market://details?id=x;xdg-open /"));
     EXPECT_TRUE(_log->Contains(LogLevel::Warn, "Refusing to open \"https://example.com/\""));
+}
+
+// No desktop handler serves a phone store's scheme: the player's press is noted, once per page, and the
+// caller carries on as after any store page.
+TEST_F(DesktopPlatformTest, StorePagesAreNotedOnceEachAndNotOpened) {
+    DesktopPlatform platform({.identifier = "com.dovrin.rollway"});
+    const std::string own = "market://details?id=com.dovrin.rollway";
+    const std::string other = "market://details?id=com.dovrin.other";
+    EXPECT_FALSE(platform.OpenURL(own));
+    EXPECT_FALSE(platform.OpenURL(own));
+    EXPECT_FALSE(platform.OpenURL(other));
+
+    std::vector<std::string> noted;
+    for (const LogEntry& entry : _log->entries()) {
+        EXPECT_EQ(entry.level, LogLevel::Info) << entry.message;
+        noted.push_back(entry.message);
+    }
+    EXPECT_EQ(noted, (std::vector<std::string>{"No store app on the desktop to open " + own,
+                                               "No store app on the desktop to open " + other}));
 }
 
 TEST_F(DesktopPlatformTest, HasNoVibrator) {

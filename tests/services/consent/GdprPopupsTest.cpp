@@ -8,10 +8,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/canvas/CanvasScaler.hpp"
+#include "engine/platform/DesktopPlatform.hpp"
 #include "engine/platform/FakePlatform.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/prefs/MemoryPreferenceStore.hpp"
 #include "engine/prefs/Preferences.hpp"
+#include "engine/scene/GameObject.hpp"
 #include "model/app/Localization.hpp"
 #include "model/theme/IThemeConfig.hpp"
 #include "services/consent/GdprDetailsPoppup.hpp"
@@ -307,6 +309,34 @@ TEST_F(GdprPopupsTest, TheAdvertisingIdFillsItsLabelOnlyWhileThePopupIsThere) {
     platform.advertisingIdAnswer({"late", false, "gone"});
     platform.RunPendingCallbacks();  // must not reach the destroyed popup
     SUCCEED();
+}
+
+// A device without an advertising identifier, the desktop among them, answers with an empty one: its
+// line stays hidden rather than show a caption with nothing after it.
+TEST_F(GdprPopupsTest, TheAdvertisingIdLineShowsOnlyOnceAnIdentifierArrives) {
+    struct Case {
+        const char* name;
+        engine::FakePlatform::AdvertisingIdAnswer answer;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"the desktop's answer", {"", false, engine::DesktopPlatform::kNoAdvertisingIdError}, false},
+        {"an identifier", {"38400000-8cf0-11bd-b23e-10b96e40000d", true, ""}, true},
+    };
+    Store(GdprStatus::OptIn, GdprStatus::OptIn, GdprStatus::OptIn);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* popup = Open<GdprOptOutPopup>("GdprOptOutPopup");
+        ASSERT_NE(popup, nullptr);
+        const engine::GameObject& line = popup->AdvertisingIdLabel->gameObject();
+        EXPECT_FALSE(line.activeInHierarchy()) << "hidden while the answer is on its way";
+        EXPECT_TRUE(popup->SaveButton->gameObject().activeInHierarchy());
+        platform.advertisingIdAnswer(c.answer);
+        platform.RunPendingCallbacks();
+        EXPECT_EQ(line.activeInHierarchy(), c.shown);
+        popup->LinkedEntity()->isDestroyed(true);
+        Settle();
+    }
 }
 
 // The consent popup as the player first sees it and once everything is agreed, in every shipped look.
