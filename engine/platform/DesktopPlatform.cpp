@@ -58,8 +58,15 @@ DesktopPlatform::DesktopPlatform(Options options)
         if (std::optional<std::string> name = LanguageNames::Find(_options.languageOverride)) {
             _options.languageOverride = *name;
         } else {
+            // "Unknown" is what a locale without a language maps to, never a name to choose.
+            std::string names;
+            for (std::string_view known : LanguageNames::All()) {
+                if (known != "Unknown") {
+                    names += (names.empty() ? "" : ", ") + std::string(known);
+                }
+            }
             _log.Warn("Ignoring language override \"" + _options.languageOverride +
-                      "\": not a known language name");
+                      "\": not a known language name; the known names are " + names);
             _options.languageOverride.clear();
         }
     }

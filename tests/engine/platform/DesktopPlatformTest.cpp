@@ -59,6 +59,9 @@ TEST_F(DesktopPlatformTest, CountryAndLanguageComeFromOverridesThenPreferredLoca
     }
     EXPECT_TRUE(_log->Contains(LogLevel::Warn, "Ignoring country override \"POL\""));
     EXPECT_TRUE(_log->Contains(LogLevel::Warn, "Ignoring language override \"../base\""));
+    // The warning names what the player could have meant.
+    EXPECT_TRUE(_log->Contains(LogLevel::Warn, "the known names are Afrikaans, Arabic,"));
+    EXPECT_FALSE(_log->Contains(LogLevel::Warn, "Unknown"));
 }
 
 TEST_F(DesktopPlatformTest, ApplicationNamesAreTheConfiguredOnes) {
