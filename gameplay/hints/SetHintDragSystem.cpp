@@ -1,5 +1,8 @@
 #include "gameplay/hints/SetHintDragSystem.hpp"
 
+#include <optional>
+
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/scene/GameObject.hpp"
@@ -14,15 +17,21 @@ namespace {
 // The hand lies in front of the marbles, which roll at z -0.18.
 constexpr float HandZ = -0.5f;
 
-// Where the marble is, or, while it flies back after an undo, where that undo puts it to rest: the
-// flight starts where the marble was, which is not where the player swipes from next.
-glm::vec3 AnchorOf(IView& view) {
-    if (auto* marble = dynamic_cast<LevelPointWalkerView*>(&view)) {
-        if (const std::optional<glm::vec3> landing = marble->UndoLanding()) {
-            return *landing;
-        }
+// Where the player swipes from next: where the marble rests, or, while it flies back after an undo,
+// where that undo puts it to rest (the flight starts where the marble was). None once it is in a goal,
+// from where there is no next swipe.
+std::optional<glm::vec3> AnchorOf(IView& view) {
+    auto* marble = dynamic_cast<LevelPointWalkerView*>(&view);
+    if (marble == nullptr) {
+        return view.sceneObject().transform().position();
     }
-    return view.sceneObject().transform().position();
+    if (const std::optional<glm::vec3> landing = marble->UndoLanding()) {
+        return landing;
+    }
+    if (marble->ReachedGoal) {
+        return std::nullopt;
+    }
+    return marble->transform().position();
 }
 
 }  // namespace
@@ -30,8 +39,10 @@ glm::vec3 AnchorOf(IView& view) {
 SetHintDragSystem::SetHintDragSystem(Contexts& contexts)
     : ReactiveSystem(
           contexts.game().CreateCollector({{GameMatcher::Hint(), engine::GroupEvent::Added},
-                                           {GameMatcher::LevelComplete(), engine::GroupEvent::Added}})),
-      _contexts(contexts) {}
+                                           {GameMatcher::LevelComplete(), engine::GroupEvent::Added},
+                                           {GameMatcher::Moving(), engine::GroupEvent::Removed}})),
+      _contexts(contexts),
+      _moving(contexts.game().GetGroup(GameMatcher::Moving())) {}
 
 bool SetHintDragSystem::Filter(GameEntity*) {
     return true;
@@ -45,12 +56,23 @@ void SetHintDragSystem::Execute(std::vector<GameEntity*>&) {
         }
         return;
     }
-    // The hint may have been suspended again since it changed in this pass.
+    // The hint may have been suspended again since it changed in this pass. The next swipe waits for
+    // the whole board to rest: a swipe while a struck marble still rolls is no move of the solution.
     GameEntity* player = game.controlledByPlayerEntity();
-    if (!game.hasHint() || player == nullptr || !player->hasView() || player->view().Value == nullptr) {
+    if (!game.hasHint() || _moving.count() != 0 || player == nullptr || !player->hasView() ||
+        player->view().Value == nullptr) {
         return;
     }
-    glm::vec3 anchor = AnchorOf(*player->view().Value);
-    anchor.z = HandZ;
-    game.ReplaceTutorialDrag(DirectionExtensions::GetDirection(game.hint().Value), anchor);
+    std::optional<glm::vec3> anchor = AnchorOf(*player->view().Value);
+    if (!anchor) {
+        return;
+    }
+    anchor->z = HandZ;
+    const glm::ivec2 direction = DirectionExtensions::GetDirection(game.hint().Value);
+    // A swipe that moved nothing leaves the drag as it was; replacing it would restart the hand's loop.
+    if (game.hasTutorialDrag() && game.tutorialDrag().Direction == direction &&
+        game.tutorialDrag().Anchor == *anchor) {
+        return;
+    }
+    game.ReplaceTutorialDrag(direction, *anchor);
 }

@@ -2,13 +2,14 @@
 
 #include <vector>
 
+#include "engine/ecs/Group.hpp"
 #include "engine/ecs/ReactiveSystem.hpp"
 #include "model/game/GameEntity.hpp"
 
 class Contexts;
 
-// What the hand shows: the shown direction from the player's marble, taken once per change of the hint,
-// or nothing once the level is complete.
+// What the hand shows: the shown direction from where the player's marble rests, taken when the hint
+// changes or, after a move, once the board has come to rest; or nothing once the level is complete.
 class SetHintDragSystem final : public engine::ReactiveSystem<GameEntity> {
 public:
     using ReactiveSystem::Execute;
@@ -20,4 +21,5 @@ private:
     void Execute(std::vector<GameEntity*>& entities) override;
 
     Contexts& _contexts;
+    engine::Group<GameEntity>& _moving;
 };
