@@ -14,6 +14,7 @@ const char* const kUsage =
     "  --country CC       use CC as the device country (two letters)\n"
     "  --language NAME    use NAME as the system language (for example German)\n"
     "  --safe-area T,B,L,R  pretend the screen's edges are covered by T, B, L, R pixels\n"
+    "  --window WxH       open a window of W x H pixels instead of one that fits the display\n"
     "  --level N          play level N (from 1) when play is pressed, instead of the saved level\n"
     "  --autoplay         press play and swipe each level's stored solution with the pointer\n"
     "  --help             show this text\n";
@@ -60,6 +61,19 @@ bool ParseInsets(const std::string& text, std::array<int, 4>& insets) {
         at = ptr;
     }
     return at == end;
+}
+
+// Two whole numbers joined by an x, each from 1 to the largest window SDL opens.
+bool ParseWindowSize(const std::string& text, std::array<int, 2>& size) {
+    constexpr int kLargest = 16384;
+    const char* end = text.data() + text.size();
+    auto [x, widthError] = std::from_chars(text.data(), end, size[0]);
+    if (widthError != std::errc() || x == end || *x != 'x') {
+        return false;
+    }
+    auto [ptr, heightError] = std::from_chars(x + 1, end, size[1]);
+    return heightError == std::errc() && ptr == end && size[0] >= 1 && size[0] <= kLargest && size[1] >= 1 &&
+           size[1] <= kLargest;
 }
 
 }  // namespace
@@ -126,6 +140,17 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             }
             line.safeArea = insets;
+        } else if (arg == "--window") {
+            if (!value(text))
+                return std::nullopt;
+            std::array<int, 2> size{};
+            if (!ParseWindowSize(text, size)) {
+                error =
+                    "--window needs a size WxH in pixels, each from 1 to 16384 (for example 540x960), not '" +
+                    text + "'";
+                return std::nullopt;
+            }
+            line.windowSize = size;
         } else {
             error = "unknown option '" + arg + "'";
             return std::nullopt;

@@ -20,6 +20,8 @@ struct CommandLine {
     bool autoplay = false;
     // Pretend safe-area insets in pixels: top, bottom, left, right.
     std::optional<std::array<int, 4>> safeArea;
+    // Width and height of the window in pixels; none: as large as fits the display.
+    std::optional<std::array<int, 2>> windowSize;
 };
 
 // Parses the arguments (without the program name); on a mistake returns nothing and sets error.

@@ -122,6 +122,9 @@ int Run(const CommandLine& line, Clock::time_point started) {
     desktop.frames = line.frames > 0 ? line.frames : 0;
     desktop.fps = line.fps;
     desktop.screenshot = line.screenshot;
+    if (line.windowSize) {
+        desktop.windowSize = glm::ivec2((*line.windowSize)[0], (*line.windowSize)[1]);
+    }
     // The offscreen video driver has no graphics hardware behind it.
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     desktop.softwareRenderer = driver != nullptr && std::string_view(driver) == "offscreen";

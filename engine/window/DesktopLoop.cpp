@@ -13,6 +13,7 @@
 #include "engine/render/SdlRenderDevice.hpp"
 #include "engine/scene/FixedStepClock.hpp"
 #include "engine/scene/RealClock.hpp"
+#include "engine/scene/Screen.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/tween/TweenManager.hpp"
 
@@ -36,10 +37,9 @@ DesktopLoop::DesktopLoop(World& world, const DesktopOptions& options) : _world(w
 
 std::unique_ptr<DesktopLoop> DesktopLoop::Create(World& world, const DesktopOptions& options) {
     std::unique_ptr<DesktopLoop> loop(new DesktopLoop(world, options));
-    const glm::ivec2 size = glm::max(options.windowSize, glm::ivec2(1));
     if (!options.headless) {
         std::string error;
-        loop->_window = Window::Open(options.title, size, error);
+        loop->_window = Window::Open(options.title, options.windowSize, error);
         if (loop->_window == nullptr) {
             std::cerr << options.title << ": cannot open a window: " << error
                       << ". Run with --headless to play without a display." << std::endl;
@@ -54,6 +54,9 @@ std::unique_ptr<DesktopLoop> DesktopLoop::Create(World& world, const DesktopOpti
             return nullptr;
         }
     } else {
+        const glm::ivec2 size =
+            glm::max(options.windowSize.value_or(glm::ivec2(Screen::kDefaultWidth, Screen::kDefaultHeight)),
+                     glm::ivec2(1));
         auto device = std::make_unique<NullRenderDevice>(size);
         // Nobody looks at the geometry of a headless run; tests that do switch recording back on.
         device->record(false);

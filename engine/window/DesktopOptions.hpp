@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include <glm/vec2.hpp>
@@ -17,7 +18,8 @@ struct DesktopOptions {
     double fps = 0.0;
     // When set, the last frame is written there as PNG at the end.
     std::filesystem::path screenshot;
-    glm::ivec2 windowSize{540, 960};
+    // None: a window that fits the display (Window::Open), and the screen's design size headless.
+    std::optional<glm::ivec2> windowSize;
     std::string title = "Rollway";
     // The software renderer even when the system has a hardware one.
     bool softwareRenderer = false;

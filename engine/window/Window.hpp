@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <glm/vec2.hpp>
@@ -13,13 +14,13 @@ namespace engine {
 // long as it is open.
 class Window {
 public:
-    static constexpr int kDefaultWidth = 540;
-    static constexpr int kDefaultHeight = 960;
-
     // nullptr, with the reason in error, when SDL has no display to open it on (it would otherwise quietly
     // fall back to an invisible offscreen or dummy driver) or cannot make the window. A driver named in
     // SDL_VIDEODRIVER is taken as it is, offscreen included: that is how tests draw without a display.
-    static std::unique_ptr<Window> Open(const std::string& title, glm::ivec2 size, std::string& error);
+    // Without a size the window fits the first display (WindowPlacement); on the offscreen and dummy
+    // drivers, whose display is make-believe, it takes the screen's design size.
+    static std::unique_ptr<Window> Open(const std::string& title, std::optional<glm::ivec2> size,
+                                        std::string& error);
 
     ~Window();
     Window(const Window&) = delete;

@@ -62,3 +62,21 @@ TEST(CommandLineTest, MistakesAreNamed) {
         EXPECT_EQ(error, c.error);
     }
 }
+
+TEST(CommandLineTest, WindowSizeIsWidthTimesHeightInPixels) {
+    std::string error;
+    auto line = ParseCommandLine({"--window", "396x704"}, error);
+    ASSERT_TRUE(line) << error;
+    EXPECT_EQ(line->windowSize, (std::array<int, 2>{396, 704}));
+    EXPECT_FALSE(ParseCommandLine({}, error)->windowSize);
+
+    const std::string kHelp =
+        "--window needs a size WxH in pixels, each from 1 to 16384 (for example 540x960), not ";
+    for (const std::string text : {"540", "540x", "x960", "540x960x", "540*960", "540 x 960", "0x960",
+                                   "540x-960", "16385x960", "wide", "99999999999x1"}) {
+        EXPECT_FALSE(ParseCommandLine({"--window", text}, error)) << text;
+        EXPECT_EQ(error, kHelp + "'" + text + "'");
+    }
+    EXPECT_FALSE(ParseCommandLine({"--window"}, error));
+    EXPECT_EQ(error, "--window needs a value");
+}

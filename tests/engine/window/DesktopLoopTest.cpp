@@ -131,6 +131,17 @@ TEST(DesktopLoop, ResizingTheWindowResizesTheScreen) {
     EXPECT_EQ(loop->renderDevice().outputSize(), glm::ivec2(300, 500));
 }
 
+// The offscreen driver's display is make-believe: fitting the window to it would shrink every screenshot.
+TEST(DesktopLoop, WithoutASizeTheOffscreenWindowTakesTheDesignSize) {
+    World world;
+    DesktopOptions options = WindowedOptions({1, 1});
+    options.windowSize.reset();
+    auto loop = DesktopLoop::Create(world, options);
+    ASSERT_NE(loop, nullptr);
+
+    EXPECT_EQ(loop->window()->size(), glm::ivec2(Screen::kDefaultWidth, Screen::kDefaultHeight));
+}
+
 TEST(DesktopLoop, HeadlessRunsTheFrameLimitWithoutAWindow) {
     World world;
     DesktopOptions options;
