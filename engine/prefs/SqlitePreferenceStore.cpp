@@ -264,6 +264,33 @@ OpenResult SqlitePreferenceStore::Database::Open(const std::filesystem::path& pa
     if (*integrity != "ok") {
         return OpenResult{OpenOutcome::Unusable, "quick check: " + *integrity};
     }
+    // The quick check trusts the key index. One that disagrees with the rows sends a write to the row
+    // of another key, where the next launch never finds it; rebuilt from the rows, it keeps every value
+    // they hold. Rows that share a key cannot be indexed again and condemn the file.
+    if (writable) {
+        const std::optional<std::string> indexes =
+            QueryText(connection.get(), "PRAGMA integrity_check", code);
+        if (!indexes) {
+            return Failure(code, connection.get());
+        }
+        if (*indexes != "ok") {
+            code = sqlite3_exec(connection.get(), "REINDEX", nullptr, nullptr, nullptr);
+            std::optional<std::string> rebuilt;
+            if (code == SQLITE_OK) {
+                rebuilt = QueryText(connection.get(), "PRAGMA integrity_check", code);
+            }
+            // A key that two rows share is SQLite's verdict on the content; a lock or a full disk is not.
+            if (code != SQLITE_OK && (code & 0xff) != SQLITE_CONSTRAINT) {
+                return Failure(code, connection.get());
+            }
+            if (rebuilt != "ok") {
+                return OpenResult{OpenOutcome::Unusable, "integrity check: " + *indexes};
+            }
+            log.Warn("Preferences database " + path.string() +
+                     " had a key index that disagreed with its rows (" + *indexes +
+                     "); rebuilt it from the rows");
+        }
+    }
 
     auto opened = std::make_unique<Database>();
     if (writable) {

@@ -23,7 +23,8 @@ namespace engine {
 // The store never costs saved progress:
 // - Only a file that SQLite finds is not a database or is corrupt (or that fails its quick check)
 //   is moved aside as `preferences.db.corrupt-<UTC time>` (with its -wal and -shm files) and
-//   replaced by a fresh one.
+//   replaced by a fresh one. A key index that disagrees with the rows is rebuilt from them; rows
+//   that share a key condemn the file as corrupt.
 // - A file that can be read but not written (read-only file or folder, full disk) is read, so the
 //   player's progress shows; changes stay in memory and the log says once that they are not saved.
 // - Any other failure to open (too many open files, a lock, a companion file that is a folder)

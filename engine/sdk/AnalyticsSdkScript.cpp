@@ -1,6 +1,7 @@
 #include "engine/sdk/AnalyticsSdkScript.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 
@@ -66,8 +67,13 @@ AnalyticsSdkScript AnalyticsSdkScript::Parse(const std::string& text, const std:
     }
     if (auto latency = json.find("LatencyFrames"); latency != json.end()) {
         if (latency->is_number_integer()) {
-            script.latencyFrames =
-                static_cast<int>(std::clamp<std::int64_t>(latency->get<std::int64_t>(), 1, 3600));
+            // A count beyond the signed range would turn negative, the shortest latency instead of the
+            // longest.
+            const std::int64_t frames =
+                latency->is_number_unsigned()
+                    ? static_cast<std::int64_t>(std::min<std::uint64_t>(latency->get<std::uint64_t>(), 3600))
+                    : latency->get<std::int64_t>();
+            script.latencyFrames = static_cast<int>(std::clamp<std::int64_t>(frames, 1, 3600));
         } else {
             Log().Warn(name + ": \"LatencyFrames\" is not an integer; ignored");
         }

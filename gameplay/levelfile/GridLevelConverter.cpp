@@ -4,10 +4,14 @@
 #include <array>
 #include <map>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include <glm/common.hpp>
 #include <glm/vec2.hpp>
+
+#include "gameplay/levelfile/LevelFileReader.hpp"
+#include "gameplay/levelfile/LevelFileWriter.hpp"
 
 namespace {
 
@@ -216,13 +220,26 @@ Expected<LevelFile> GridLevelConverter::Convert(const Grid& grid, std::string na
             if (a == b) {
                 return fail("the track from " + CellText(start) + " loops back to the same point");
             }
-            level.connections.push_back({a, b, CurveOf(path, steps)});
+            std::vector<glm::vec2> curve = CurveOf(path, steps);
+            if (curve.size() > LevelFileReader::MaxCurvePoints) {
+                return fail("the track from " + CellText(start) + " to " + CellText(path.back()) + " needs " +
+                            std::to_string(curve.size()) + " curve points, more than the " +
+                            std::to_string(LevelFileReader::MaxCurvePoints) +
+                            " a level file holds; put a point along it");
+            }
+            level.connections.push_back({a, b, std::move(curve)});
         }
     }
     for (const glm::ivec3& cell : cells) {
         if (grid.StateAt(cell) == Grid::TrackTile && tracedTracks.count(grid.PositionToIndex(cell)) == 0) {
             return fail("track cell " + CellText(cell) + " does not lie between two points");
         }
+    }
+    // The tool writes what it converts; a drawing that outgrows the reader's limits (lists, file size)
+    // would give a level the game refuses.
+    const auto readBack = LevelFileReader::ReadText(LevelFileWriter::Write(level), level.name);
+    if (!readBack) {
+        return fail("the game would refuse its level file: " + readBack.error().substr(prefix.size()));
     }
     return Expected<LevelFile>::Success(std::move(level));
 }

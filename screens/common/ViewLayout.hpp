@@ -20,8 +20,8 @@ struct LayoutBox {
 };
 
 // Reads the authored look of the screens from assets/views/*.json. Every field is required, so that
-// a file never mixes the authored look with leftovers of the built-in one: a missing or broken file is
-// logged once and the whole built-in layout holds.
+// a file never mixes the authored look with leftovers of the built-in one: a missing or broken file,
+// or any other failure of a reader, is logged once and the whole built-in layout holds.
 class ViewLayout {
 public:
     ViewLayout() = delete;
@@ -40,6 +40,13 @@ public:
             layout = authored;
         } catch (const ConfigError& broken) {
             engine::Logger::Get(logger).Error(std::string(broken.what()) + "; the built-in layout is used");
+        } catch (const std::exception& failed) {
+            // A reader's slip (a library's type error, an index out of range) must not cost the screen.
+            engine::Logger::Get(logger).Error(file.string() + ": cannot be read (" + failed.what() +
+                                              "); the built-in layout is used");
+        } catch (...) {
+            engine::Logger::Get(logger).Error(
+                file.string() + ": cannot be read (an unknown error); the built-in layout is used");
         }
         return layout;
     }

@@ -10,9 +10,11 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -71,6 +73,25 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
     out << bytes;
 }
 
+// The file written by a store holding the values, then with the one stretch `from` (which must lie in
+// a row, not in the key index) changed to `to` behind SQLite's back.
+void WriteWithRowChanged(const fs::path& db, const std::vector<std::pair<std::string, std::string>>& values,
+                         const std::string& from, const std::string& to) {
+    {
+        SqlitePreferenceStore store(db.parent_path());
+        for (const auto& [key, value] : values) {
+            store.SetString(key, value);
+        }
+    }
+    std::ifstream in(db, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    const std::size_t at = bytes.find(from);
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_EQ(bytes.find(from, at + 1), std::string::npos);
+    WriteFile(db, bytes.replace(at, from.size(), to));
+}
+
 TEST_F(SqlitePreferenceStoreTest, UnusableDatabaseIsMovedAsideAndAFreshOneWorks) {
     struct Case {
         std::string name;
@@ -105,6 +126,10 @@ TEST_F(SqlitePreferenceStoreTest, UnusableDatabaseIsMovedAsideAndAFreshOneWorks)
              file << std::string(4096, '\x5a');
          },
          true},
+        {"two rows under one key behind the key index",
+         [](const fs::path& db) {
+             WriteWithRowChanged(db, {{"key1", "one"}, {"key2", "two"}}, "key2two", "key1two");
+         }},
         {"truncated",
          [](const fs::path& db) {
              {
@@ -149,6 +174,29 @@ TEST_F(SqlitePreferenceStoreTest, HealthyDatabaseIsNotMovedAside) {
     EXPECT_EQ(store.GetInt("a"), 1);
     EXPECT_TRUE(FilesAside(_folder.path()).empty());
     EXPECT_TRUE(_log->entries().empty());
+}
+
+// The quick check passes a key index that disagrees with the rows; a write through it would land in
+// the row of the other key, and the next launch would never read it.
+TEST_F(SqlitePreferenceStoreTest, KeyIndexThatDisagreesWithTheRowsIsRebuiltKeepingEveryValue) {
+    WriteWithRowChanged(databasePath(),
+                        {{"Corvel.Localization.Language", "German"}, {"Corvel.Theme.Id", "Dark"}},
+                        "LanguageGerman", "LenguageGerman");
+    _log->Clear();
+    {
+        SqlitePreferenceStore store(_folder.path());
+        EXPECT_TRUE(store.isPersistent());
+        EXPECT_EQ(store.GetString("Corvel.Theme.Id"), "Dark");
+        EXPECT_EQ(store.GetString("Corvel.Localization.Lenguage"), "German");
+        EXPECT_FALSE(store.HasKey("Corvel.Localization.Language"));
+        store.SetString("Corvel.Localization.Language", "Deutsch");
+    }
+    EXPECT_TRUE(_log->Contains(LogLevel::Warn, "rebuilt it from the rows"));
+    EXPECT_TRUE(FilesAside(_folder.path()).empty());
+    EXPECT_EQ(IntegrityOf(databasePath()), "ok");
+    SqlitePreferenceStore reopened(_folder.path());
+    EXPECT_EQ(reopened.GetString("Corvel.Localization.Language"), "Deutsch");
+    EXPECT_EQ(reopened.GetString("Corvel.Theme.Id"), "Dark");
 }
 
 TEST_F(SqlitePreferenceStoreTest, ChangesMadeWhileLockedAreSavedOnceTheLockIsGone) {

@@ -1,5 +1,7 @@
 #include "engine/sdk/AnalyticsSdkScript.hpp"
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,6 +34,26 @@ TEST(AnalyticsSdkScriptTest, BrokenOrMistypedInputFallsBackToTheDefaults) {
         EXPECT_TRUE(script.pushToken.empty());
     }
     EXPECT_EQ(engine::AnalyticsSdkScript::Load("no/such/file.json").latencyFrames, 1);
+}
+
+TEST(AnalyticsSdkScriptTest, LatencyIsKeptWithinOneFrameAndOneHourOfFrames) {
+    const struct {
+        const char* written;
+        int frames;
+    } cases[] = {
+        {"0", 1},
+        {"-5", 1},
+        {"-9223372036854775808", 1},
+        {"3600", 3600},
+        {"3601", 3600},
+        {"9223372036854775808", 3600},
+        {"18446744073709551615", 3600},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        const std::string text = std::string(R"({"LatencyFrames": )") + c.written + "}";
+        EXPECT_EQ(engine::AnalyticsSdkScript::Parse(text, "script").latencyFrames, c.frames);
+    }
 }
 
 }  // namespace

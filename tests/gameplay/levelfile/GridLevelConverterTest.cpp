@@ -23,6 +23,15 @@ Grid Drawn(const std::string& text) {
     return grid ? grid.value() : Grid{};
 }
 
+// One track from the top left down to a goal, turning in every cell: two cells wide, rows rows high.
+std::string Winding(int rows) {
+    std::string text = "P---.\n";
+    for (int row = 1; row < rows; ++row) {
+        text += row % 2 == 1 ? "    |\n.---'\n" : "|\n'---.\n";
+    }
+    return text + (rows % 2 == 1 ? "    |\n    G\n" : "|\nG\n");
+}
+
 TEST(GridLevelConverterTest, StraightTracksBecomeStraightConnections) {
     const auto level = GridLevelConverter::Convert(Drawn("P---o---G\n"), "Level1");
     ASSERT_TRUE(level) << level.error();
@@ -119,6 +128,9 @@ INSTANTIATE_TEST_SUITE_P(
                                  "the track from (0, 0) loops back to the same point"},
                       BrokenGrid{"TrackWithoutPoints", [] { return Drawn(".---.   P---G\n|   |\n'---'\n"); },
                                  "track cell (0, 1) does not lie between two points"},
+                      BrokenGrid{"TrackTooWindingForALevelFile", [] { return Drawn(Winding(180)); },
+                                 "the track from (0, 180) to (0, 0) needs 1084 curve points, more than the "
+                                 "1024 a level file holds; put a point along it"},
                       BrokenGrid{"NoTiles",
                                  [] {
                                      Grid grid;

@@ -7,12 +7,14 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/log/CapturingAppender.hpp"
 #include "engine/log/Logger.hpp"
 #include "screens/common/WidgetLayout.hpp"
 #include "screens/hud/HudLayout.hpp"
 #include "screens/menu/MenuLayout.hpp"
+#include "shell/json/ConfigJson.hpp"
 #include "tests/engine/prefs/TempFolder.hpp"
 
 namespace {
@@ -123,6 +125,34 @@ TEST_F(ViewLayoutTest, ASpoiltFieldRefusesTheWholeFile) {
         EXPECT_EQ(read.CoinCounter.Position, WidgetLayout().CoinCounter.Position);
         EXPECT_EQ(read.SwitchKnobSize, WidgetLayout().SwitchKnobSize);
         EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "Widgets.json"));
+    }
+}
+
+// A reader that fails in some other way than a refused field, after it has read part of the file:
+// the screen still gets the whole built-in layout, and the log names the file.
+TEST_F(ViewLayoutTest, AnyFailureOfAReaderGivesTheBuiltInLayoutWithAnError) {
+    struct Layout {
+        float Value = 1.0f;
+    };
+    struct Case {
+        std::string name;
+        std::function<void(const ConfigJson&)> fail;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"library type error", [](const ConfigJson&) { (void)nlohmann::json(1).get<std::string>(); }},
+             {"index out of range", [](const ConfigJson&) { (void)std::vector<float>().at(2); }},
+             {"not a standard exception", [](const ConfigJson&) { throw 7; }},
+         }) {
+        SCOPED_TRACE(c.name);
+        log->Clear();
+        const Layout read = ViewLayout::Load<Layout>(kViews / "Widgets.json", "ScreenWidgets",
+                                                     [&c](const ConfigJson& json, Layout& layout) {
+                                                         layout.Value = json.Float("LabelMinFontSize");
+                                                         c.fail(json);
+                                                     });
+        EXPECT_EQ(read.Value, Layout().Value);
+        EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "Widgets.json"));
+        EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "the built-in layout is used"));
     }
 }
 
