@@ -20,6 +20,7 @@
 
 #include "engine/log/CapturingAppender.hpp"
 #include "engine/log/Logger.hpp"
+#include "tests/engine/prefs/ChildProcess.hpp"
 #include "tests/engine/prefs/TempFolder.hpp"
 
 namespace engine {
@@ -181,57 +182,6 @@ TEST_F(SqlitePreferenceStoreTest, ChangesMadeWhileLockedAreSavedOnceTheLockIsGon
     EXPECT_EQ(reopened.GetInt("Game.Currency"), 50);
     EXPECT_EQ(reopened.GetString("Corvel.Theme.Id"), "Dark");
     EXPECT_FALSE(reopened.HasKey("before"));
-}
-
-// Runs the body in a forked child, so that limits, identities and locks it sets stay there; returns
-// what the body returned ("" when all was well), or a description of how the child ended.
-std::string InChild(const std::function<std::string()>& body) {
-    int fds[2];
-    if (pipe(fds) != 0) {
-        return "cannot make a pipe";
-    }
-    const pid_t child = fork();
-    if (child < 0) {
-        return "cannot fork";
-    }
-    if (child == 0) {
-        close(fds[0]);
-        const std::string report = body();
-        const bool written =
-            write(fds[1], report.data(), report.size()) == static_cast<ssize_t>(report.size());
-        _exit(written ? 0 : 1);
-    }
-    close(fds[1]);
-    std::string report;
-    char buffer[512];
-    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) {
-        report.append(buffer, static_cast<std::size_t>(n));
-    }
-    close(fds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        report += " (the child ended with status " + std::to_string(status) + ")";
-    }
-    return report;
-}
-
-// Write protection means nothing to root: the child gives up root for the account "nobody".
-constexpr uid_t kNobody = 65534;
-const char* const kSkip = "skip: ";
-
-std::string BecomeUnprivileged(const fs::path& folder) {
-    if (geteuid() != 0) {
-        return "";
-    }
-    std::error_code ec;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder, ec)) {
-        lchown(entry.path().c_str(), kNobody, kNobody);
-    }
-    if (chown(folder.c_str(), kNobody, kNobody) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) {
-        return std::string(kSkip) + "cannot give up root";
-    }
-    return "";
 }
 
 void Limit(int resource, rlim_t value) {
