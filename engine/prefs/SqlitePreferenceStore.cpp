@@ -57,9 +57,19 @@ enum class Access {
     Immutable,
 };
 
+// One spelling of the database's path for every spelling of its folder ("//home/p", "/home/p/",
+// "/home/p/x/.."), without following links.
+std::filesystem::path DatabasePath(const std::filesystem::path& folder) {
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(folder, ec);
+    return ((ec ? folder : absolute) / SqlitePreferenceStore::kFileName).lexically_normal();
+}
+
+// Every byte outside the unreserved set is percent-encoded, so that no '?', '#' or '%' in a folder's
+// name reads as URI syntax; an absolute path gets the empty authority of "file:///".
 std::string ImmutableUri(const std::filesystem::path& path) {
     static const char* const kHex = "0123456789ABCDEF";
-    std::string uri = "file:";
+    std::string uri = path.is_absolute() ? "file://" : "file:";
     for (const char c : path.string()) {
         const auto byte = static_cast<unsigned char>(c);
         if (std::isalnum(byte) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
@@ -339,7 +349,7 @@ OpenResult SqlitePreferenceStore::Database::Open(const std::filesystem::path& pa
 
 SqlitePreferenceStore::SqlitePreferenceStore(const std::filesystem::path& dataFolder,
                                              std::chrono::milliseconds openTimeout)
-    : _path(dataFolder / kFileName), _log(Logger::Get("SqlitePreferenceStore")) {
+    : _path(DatabasePath(dataFolder)), _log(Logger::Get("SqlitePreferenceStore")) {
     Open(openTimeout);
 }
 

@@ -42,6 +42,7 @@ public:
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
     SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
 
+    // Absolute and lexically normal, however the folder was spelled.
     const std::filesystem::path& databasePath() const { return _path; }
     // False when changes live in memory only because the database could not be opened for writing.
     bool isPersistent() const { return _database != nullptr; }

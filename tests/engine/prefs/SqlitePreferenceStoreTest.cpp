@@ -152,6 +152,20 @@ TEST_F(SqlitePreferenceStoreTest, HealthyDatabaseIsNotMovedAside) {
     EXPECT_TRUE(_log->entries().empty());
 }
 
+TEST_F(SqlitePreferenceStoreTest, EverySpellingOfTheFolderOpensTheOneDatabase) {
+    { SqlitePreferenceStore(_folder.path()).SetInt("HighestLevel", 7); }
+    const std::string folder = _folder.path().string();
+    const std::string name = _folder.path().filename().string();
+    for (const std::string& spelling :
+         {"/" + folder, folder + "/", folder + "//", folder + "/./", folder + "/../" + name}) {
+        SCOPED_TRACE(spelling);
+        SqlitePreferenceStore store(spelling);
+        EXPECT_EQ(store.databasePath(), databasePath().lexically_normal());
+        EXPECT_EQ(store.GetInt("HighestLevel"), 7);
+    }
+    EXPECT_TRUE(_log->entries().empty());
+}
+
 TEST_F(SqlitePreferenceStoreTest, ChangesMadeWhileLockedAreSavedOnceTheLockIsGone) {
     SqlitePreferenceStore store(_folder.path());
     store.SetInt("before", 1);
@@ -288,8 +302,20 @@ TEST_F(SqlitePreferenceStoreTest, PassingTroubleNeverCostsSavedValues) {
          },
          false, false, false, false, "is a symbolic link"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    // Each case again with the folder spelled "//tmp/...", which must reach the very same file (a
+    // read-only folder's file is read through a URI, where "//tmp" would name a host).
+    struct Run {
+        const Case& c;
+        std::string spelledWith;
+    };
+    std::vector<Run> runs;
+    for (const std::string spelledWith : {"", "/"}) {
+        for (const Case& c : cases) {
+            runs.push_back({c, spelledWith});
+        }
+    }
+    for (const auto& [c, spelledWith] : runs) {
+        SCOPED_TRACE(c.name + (spelledWith.empty() ? "" : ", folder spelled with a double slash"));
         TempFolder folder;
         {
             SqlitePreferenceStore store(folder.path());
@@ -319,7 +345,7 @@ TEST_F(SqlitePreferenceStoreTest, PassingTroubleNeverCostsSavedValues) {
                 }
             };
             {
-                SqlitePreferenceStore store(folder.path());
+                SqlitePreferenceStore store(spelledWith + folder.path().string());
                 if (c.whileRunning) {
                     lift = c.impose(folder.path(), skip);
                 }
