@@ -10,9 +10,11 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -39,16 +41,20 @@ protected:
     std::shared_ptr<CapturingAppender> _log = std::make_shared<CapturingAppender>();
 };
 
-// Names of the files moved aside in the folder, sorted.
-std::vector<std::string> FilesAside(const fs::path& folder) {
+std::vector<std::string> NamesIn(const fs::path& folder) {
     std::vector<std::string> names;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind("preferences.db.corrupt-", 0) == 0) {
-            names.push_back(name);
-        }
+        names.push_back(entry.path().filename().string());
     }
     std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Names of the files moved aside in the folder, sorted.
+std::vector<std::string> FilesAside(const fs::path& folder) {
+    std::vector<std::string> names = NamesIn(folder);
+    std::erase_if(names,
+                  [](const std::string& name) { return name.rfind("preferences.db.corrupt-", 0) != 0; });
     return names;
 }
 
@@ -164,6 +170,47 @@ TEST_F(SqlitePreferenceStoreTest, EverySpellingOfTheFolderOpensTheOneDatabase) {
         EXPECT_EQ(store.GetInt("HighestLevel"), 7);
     }
     EXPECT_TRUE(_log->entries().empty());
+}
+
+std::string BytesOf(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Another program's database in the store's place: not a byte of it, nor a file beside it, changes.
+TEST_F(SqlitePreferenceStoreTest, DatabaseOfAnotherProgramIsLeftByteForByte) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"other tables",
+         "CREATE TABLE notes(id INTEGER PRIMARY KEY, text TEXT); INSERT INTO notes VALUES(1, 'x')"},
+        {"other tables in write-ahead-log mode",
+         "PRAGMA journal_mode=WAL; CREATE TABLE notes(id INTEGER PRIMARY KEY, text TEXT)"},
+        {"a prefs table of another shape", "CREATE TABLE prefs(name TEXT, value BLOB)"},
+    };
+    for (const auto& [name, sql] : cases) {
+        SCOPED_TRACE(name);
+        TempFolder folder;
+        const fs::path db = folder.path() / SqlitePreferenceStore::kFileName;
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(db.c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(other);
+        const std::string before = BytesOf(db);
+        const std::vector<std::string> namesBefore = NamesIn(folder.path());
+        _log->Clear();
+
+        {
+            SqlitePreferenceStore store(folder.path());
+            EXPECT_FALSE(store.isPersistent());
+            store.SetInt("HighestLevel", 3);
+            EXPECT_EQ(store.GetInt("HighestLevel"), 3);
+        }
+        EXPECT_TRUE(BytesOf(db) == before) << "the file changed";
+        EXPECT_EQ(NamesIn(folder.path()), namesBefore);
+        const std::vector<std::string> lines = _log->lines();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines.front().find("belongs to something else"), std::string::npos) << lines.front();
+        EXPECT_NE(lines.front().find("kept in memory"), std::string::npos) << lines.front();
+    }
 }
 
 TEST_F(SqlitePreferenceStoreTest, ChangesMadeWhileLockedAreSavedOnceTheLockIsGone) {
