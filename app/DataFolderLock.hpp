@@ -14,7 +14,7 @@ public:
     enum class Outcome {
         Held,
         InUse,        // another process holds it
-        Unavailable,  // no lock file can be made (a read-only folder); nothing there can be written either
+        Unavailable,  // no lock file can be opened (a read-only folder, a link in its place)
     };
 
     explicit DataFolderLock(const std::filesystem::path& folder);
@@ -23,7 +23,8 @@ public:
     DataFolderLock& operator=(const DataFolderLock&) = delete;
 
     Outcome outcome() const { return _outcome; }
-    // Why the lock is unavailable.
+    // Why the lock is unavailable; for a folder that refuses new files also that nothing of this run
+    // is saved.
     const std::string& reason() const { return _reason; }
 
 private:

@@ -31,6 +31,7 @@ enum class OpenOutcome {
     Ok,
     Unusable,  // SQLite says the file is no database or is damaged: move it aside and start over
     Failed,    // the file may be fine but cannot be used now (locked, read-only, no file handle, ...)
+    Foreign,   // a healthy database of something else: never written, not even its journal mode
 };
 
 struct OpenResult {
@@ -57,9 +58,19 @@ enum class Access {
     Immutable,
 };
 
+// One spelling of the database's path for every spelling of its folder ("//home/p", "/home/p/",
+// "/home/p/x/.."), without following links.
+std::filesystem::path DatabasePath(const std::filesystem::path& folder) {
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(folder, ec);
+    return ((ec ? folder : absolute) / SqlitePreferenceStore::kFileName).lexically_normal();
+}
+
+// Every byte outside the unreserved set is percent-encoded, so that no '?', '#' or '%' in a folder's
+// name reads as URI syntax; an absolute path gets the empty authority of "file:///".
 std::string ImmutableUri(const std::filesystem::path& path) {
     static const char* const kHex = "0123456789ABCDEF";
-    std::string uri = "file:";
+    std::string uri = path.is_absolute() ? "file://" : "file:";
     for (const char c : path.string()) {
         const auto byte = static_cast<unsigned char>(c);
         if (std::isalnum(byte) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
@@ -97,6 +108,14 @@ std::optional<std::string> QueryText(sqlite3* connection, const char* sql, int& 
     }
     return std::nullopt;
 }
+
+// "empty" for a database that holds nothing yet, "prefs" for one with the table of preferences (other
+// tables beside it are tolerated), "foreign" for anything else.
+constexpr const char* kContentQuery =
+    "SELECT CASE WHEN NOT EXISTS (SELECT 1 FROM sqlite_schema) THEN 'empty' "
+    "WHEN EXISTS (SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'prefs' COLLATE NOCASE) "
+    "AND (SELECT count(*) FROM pragma_table_info('prefs') WHERE name IN ('key', 'type', 'i', 's')) = 4 "
+    "THEN 'prefs' ELSE 'foreign' END";
 
 bool BindText(sqlite3_stmt* statement, int index, std::string_view text) {
     return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8) ==
@@ -264,6 +283,20 @@ OpenResult SqlitePreferenceStore::Database::Open(const std::filesystem::path& pa
     if (*integrity != "ok") {
         return OpenResult{OpenOutcome::Unusable, "quick check: " + *integrity};
     }
+    // Decided before anything is written: a file of another program must stay as it is, byte for byte.
+    const std::optional<std::string> content = QueryText(connection.get(), kContentQuery, code);
+    if (!content) {
+        return Failure(code, connection.get());
+    }
+    if (*content == "foreign") {
+        // An empty log is only what this connection made to read a file in write-ahead-log mode:
+        // closing may take it away again, as it takes away its own.
+        if (HasNoPendingLog(path)) {
+            sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+        }
+        return OpenResult{OpenOutcome::Foreign,
+                          "it holds other tables, not a prefs table of key, type, i and s"};
+    }
     // The quick check trusts the key index. One that disagrees with the rows sends a write to the row
     // of another key, where the next launch never finds it; rebuilt from the rows, it keeps every value
     // they hold. Rows that share a key cannot be indexed again and condemn the file.
@@ -334,18 +367,10 @@ OpenResult SqlitePreferenceStore::Database::Open(const std::filesystem::path& pa
                 return Failure(code, connection.get());
             }
         }
-    } else {
+    } else if (*content == "empty") {
         // A database that was never written has no table yet: nothing to read.
-        const std::optional<std::string> tables =
-            QueryText(connection.get(),
-                      "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'", code);
-        if (!tables) {
-            return Failure(code, connection.get());
-        }
-        if (*tables == "0") {
-            values = MemoryPreferenceStore();
-            return OpenResult{OpenOutcome::Ok, {}};
-        }
+        values = MemoryPreferenceStore();
+        return OpenResult{OpenOutcome::Ok, {}};
     }
 
     MemoryPreferenceStore rows;
@@ -366,7 +391,7 @@ OpenResult SqlitePreferenceStore::Database::Open(const std::filesystem::path& pa
 
 SqlitePreferenceStore::SqlitePreferenceStore(const std::filesystem::path& dataFolder,
                                              std::chrono::milliseconds openTimeout)
-    : _path(dataFolder / kFileName), _log(Logger::Get("SqlitePreferenceStore")) {
+    : _path(DatabasePath(dataFolder)), _log(Logger::Get("SqlitePreferenceStore")) {
     Open(openTimeout);
 }
 
@@ -405,11 +430,19 @@ void SqlitePreferenceStore::Open(std::chrono::milliseconds openTimeout) {
     if (result.outcome == OpenOutcome::Ok) {
         return;
     }
+    if (result.outcome == OpenOutcome::Foreign) {
+        ReportForeign(result.reason);
+        return;
+    }
 
     // It cannot be written now; what it holds may still be read, so that progress is not hidden.
     OpenResult read = Database::Open(_path, Access::ReadOnly, openTimeout, _log, _database, _cache);
-    if (read.outcome != OpenOutcome::Ok && HasNoPendingLog(_path)) {
+    if (read.outcome != OpenOutcome::Ok && read.outcome != OpenOutcome::Foreign && HasNoPendingLog(_path)) {
         read = Database::Open(_path, Access::Immutable, openTimeout, _log, _database, _cache);
+    }
+    if (read.outcome == OpenOutcome::Foreign) {
+        ReportForeign(read.reason);
+        return;
     }
     if (read.outcome == OpenOutcome::Ok) {
         _log.Error("Preferences database " + _path.string() + " can be read but not written (" +
@@ -417,6 +450,11 @@ void SqlitePreferenceStore::Open(std::chrono::milliseconds openTimeout) {
         return;
     }
     _log.Error("Cannot open preferences database " + _path.string() + " (" + result.reason +
+               "); it is left as it is and preferences are kept in memory for this run");
+}
+
+void SqlitePreferenceStore::ReportForeign(const std::string& reason) {
+    _log.Error("Preferences database " + _path.string() + " belongs to something else (" + reason +
                "); it is left as it is and preferences are kept in memory for this run");
 }
 

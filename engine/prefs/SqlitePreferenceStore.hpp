@@ -27,6 +27,8 @@ namespace engine {
 //   that share a key condemn the file as corrupt.
 // - A file that can be read but not written (read-only file or folder, full disk) is read, so the
 //   player's progress shows; changes stay in memory and the log says once that they are not saved.
+// - A database of another program (other tables, no table of preferences) is never written, not
+//   even its journal mode; values live in memory for this run and the log says so.
 // - Any other failure to open (too many open files, a lock, a companion file that is a folder)
 //   leaves the file as it is; values live in memory for this run and the log says why.
 // - A symbolic link in place of the database or its companions is not followed.
@@ -43,6 +45,7 @@ public:
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
     SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
 
+    // Absolute and lexically normal, however the folder was spelled.
     const std::filesystem::path& databasePath() const { return _path; }
     // False when changes live in memory only because the database could not be opened for writing.
     bool isPersistent() const { return _database != nullptr; }
@@ -66,6 +69,7 @@ private:
     // Writes every unsaved change in one transaction; false when they stay unsaved.
     bool Flush();
     void Persist(std::string_view key);
+    void ReportForeign(const std::string& reason);
 
     std::filesystem::path _path;
     std::unique_ptr<Database> _database;

@@ -2,9 +2,12 @@
 """Runs `rollway --headless` on broken inputs and checks the line each one must print on stderr.
 
 Each case prepares a fresh data folder (and, when it needs one, a copied assets folder), runs the
-program and expects an exit status and a line of stderr that contains every given piece.
+program and expects an exit status and a line of stderr that contains every given piece. A case that
+cannot be made on this machine returns None and counts as skipped.
 """
 
+import os
+import pwd
 import select
 import shutil
 import sqlite3
@@ -17,9 +20,9 @@ ASSETS = Path(__file__).resolve().parents[2] / "assets"
 TIMEOUT = 120
 
 
-def run(program, args, data):
+def run(program, args, data, **options):
     return subprocess.run([program, "--headless", "--frames", "30", "--fps", "60", "--data-dir", str(data), *args],
-                          capture_output=True, text=True, timeout=TIMEOUT)
+                          capture_output=True, text=True, timeout=TIMEOUT, **options)
 
 
 def garbage_store(program, work):
@@ -45,6 +48,32 @@ def foreign_lock(program, work):
     finally:
         other.execute("ROLLBACK")
         other.close()
+
+
+def read_only_folder(program, work):
+    """Saved progress in a folder the player cannot write, named with a double slash ("//tmp/...")."""
+    data = work / "data"
+    saved = run(program, [], data)
+    if saved.returncode != 0:
+        return saved
+    (data / "rollway.lock").unlink()
+    # Write protection means nothing to root: the program runs as "nobody", owning the folder.
+    identity = {}
+    if os.geteuid() == 0:
+        try:
+            nobody = pwd.getpwnam("nobody")
+        except KeyError:
+            return None
+        for path in [work, *work.rglob("*")]:
+            os.lchown(path, nobody.pw_uid, nobody.pw_gid)
+        identity = {"user": nobody.pw_uid, "group": nobody.pw_gid, "extra_groups": []}
+    data.chmod(0o555)
+    try:
+        return run(program, [], "/" + str(data), **identity)
+    except PermissionError:
+        return None
+    finally:
+        data.chmod(0o755)
 
 
 def second_instance(program, work):
@@ -74,6 +103,9 @@ CASES = [
      [["[WARN]", 'Ignoring language override "Klingon"']]),
     ("broken level", broken_level, 0, [["[ERROR]", "level3"]]),
     ("second program on the folder", second_instance, 1, [["is in use by another Rollway"]]),
+    ("read-only data folder", read_only_folder, 0,
+     [["rollway: cannot create", "rollway.lock: Permission denied", "progress made in this run will not be saved"],
+      ["[ERROR] SqlitePreferenceStore:", "can be read but not written"]]),
     ("another program locks the store", foreign_lock, 0,
      [["[WARN]", "is locked by another program"], ["[ERROR]", "could not be saved"]]),
     ("level past the last", lambda p, w: run(p, ["--level", "500"], w / "data"), 2,
@@ -85,17 +117,21 @@ CASES = [
 
 def main() -> int:
     program = sys.argv[1]
-    failed = 0
+    failed = skipped = 0
     for name, action, status, expected in CASES:
         with tempfile.TemporaryDirectory() as folder:
             result = action(program, Path(folder))
+        if result is None:
+            skipped += 1
+            print(f"{name}: skipped, no unprivileged account to run it as")
+            continue
         lines = result.stderr.splitlines()
         missing = [pieces for pieces in expected if not any(all(piece in line for piece in pieces) for line in lines)]
         if result.returncode != status or missing:
             failed += 1
             print(f"{name}: exit {result.returncode} (expected {status}); no stderr line with {missing}:\n"
                   f"{result.stderr}")
-    print(f"{len(CASES) - failed} passed, {failed} failed")
+    print(f"{len(CASES) - failed - skipped} passed, {failed} failed, {skipped} skipped")
     return 1 if failed else 0
 
 

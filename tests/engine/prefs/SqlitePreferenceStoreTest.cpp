@@ -22,6 +22,7 @@
 
 #include "engine/log/CapturingAppender.hpp"
 #include "engine/log/Logger.hpp"
+#include "tests/engine/prefs/ChildProcess.hpp"
 #include "tests/engine/prefs/TempFolder.hpp"
 
 namespace engine {
@@ -40,16 +41,20 @@ protected:
     std::shared_ptr<CapturingAppender> _log = std::make_shared<CapturingAppender>();
 };
 
-// Names of the files moved aside in the folder, sorted.
-std::vector<std::string> FilesAside(const fs::path& folder) {
+std::vector<std::string> NamesIn(const fs::path& folder) {
     std::vector<std::string> names;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind("preferences.db.corrupt-", 0) == 0) {
-            names.push_back(name);
-        }
+        names.push_back(entry.path().filename().string());
     }
     std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Names of the files moved aside in the folder, sorted.
+std::vector<std::string> FilesAside(const fs::path& folder) {
+    std::vector<std::string> names = NamesIn(folder);
+    std::erase_if(names,
+                  [](const std::string& name) { return name.rfind("preferences.db.corrupt-", 0) != 0; });
     return names;
 }
 
@@ -199,6 +204,61 @@ TEST_F(SqlitePreferenceStoreTest, KeyIndexThatDisagreesWithTheRowsIsRebuiltKeepi
     EXPECT_EQ(reopened.GetString("Corvel.Theme.Id"), "Dark");
 }
 
+TEST_F(SqlitePreferenceStoreTest, EverySpellingOfTheFolderOpensTheOneDatabase) {
+    { SqlitePreferenceStore(_folder.path()).SetInt("HighestLevel", 7); }
+    const std::string folder = _folder.path().string();
+    const std::string name = _folder.path().filename().string();
+    for (const std::string& spelling :
+         {"/" + folder, folder + "/", folder + "//", folder + "/./", folder + "/../" + name}) {
+        SCOPED_TRACE(spelling);
+        SqlitePreferenceStore store(spelling);
+        EXPECT_EQ(store.databasePath(), databasePath().lexically_normal());
+        EXPECT_EQ(store.GetInt("HighestLevel"), 7);
+    }
+    EXPECT_TRUE(_log->entries().empty());
+}
+
+std::string BytesOf(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Another program's database in the store's place: not a byte of it, nor a file beside it, changes.
+TEST_F(SqlitePreferenceStoreTest, DatabaseOfAnotherProgramIsLeftByteForByte) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"other tables",
+         "CREATE TABLE notes(id INTEGER PRIMARY KEY, text TEXT); INSERT INTO notes VALUES(1, 'x')"},
+        {"other tables in write-ahead-log mode",
+         "PRAGMA journal_mode=WAL; CREATE TABLE notes(id INTEGER PRIMARY KEY, text TEXT)"},
+        {"a prefs table of another shape", "CREATE TABLE prefs(name TEXT, value BLOB)"},
+    };
+    for (const auto& [name, sql] : cases) {
+        SCOPED_TRACE(name);
+        TempFolder folder;
+        const fs::path db = folder.path() / SqlitePreferenceStore::kFileName;
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(db.c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(other);
+        const std::string before = BytesOf(db);
+        const std::vector<std::string> namesBefore = NamesIn(folder.path());
+        _log->Clear();
+
+        {
+            SqlitePreferenceStore store(folder.path());
+            EXPECT_FALSE(store.isPersistent());
+            store.SetInt("HighestLevel", 3);
+            EXPECT_EQ(store.GetInt("HighestLevel"), 3);
+        }
+        EXPECT_TRUE(BytesOf(db) == before) << "the file changed";
+        EXPECT_EQ(NamesIn(folder.path()), namesBefore);
+        const std::vector<std::string> lines = _log->lines();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines.front().find("belongs to something else"), std::string::npos) << lines.front();
+        EXPECT_NE(lines.front().find("kept in memory"), std::string::npos) << lines.front();
+    }
+}
+
 TEST_F(SqlitePreferenceStoreTest, ChangesMadeWhileLockedAreSavedOnceTheLockIsGone) {
     SqlitePreferenceStore store(_folder.path());
     store.SetInt("before", 1);
@@ -229,57 +289,6 @@ TEST_F(SqlitePreferenceStoreTest, ChangesMadeWhileLockedAreSavedOnceTheLockIsGon
     EXPECT_EQ(reopened.GetInt("Game.Currency"), 50);
     EXPECT_EQ(reopened.GetString("Corvel.Theme.Id"), "Dark");
     EXPECT_FALSE(reopened.HasKey("before"));
-}
-
-// Runs the body in a forked child, so that limits, identities and locks it sets stay there; returns
-// what the body returned ("" when all was well), or a description of how the child ended.
-std::string InChild(const std::function<std::string()>& body) {
-    int fds[2];
-    if (pipe(fds) != 0) {
-        return "cannot make a pipe";
-    }
-    const pid_t child = fork();
-    if (child < 0) {
-        return "cannot fork";
-    }
-    if (child == 0) {
-        close(fds[0]);
-        const std::string report = body();
-        const bool written =
-            write(fds[1], report.data(), report.size()) == static_cast<ssize_t>(report.size());
-        _exit(written ? 0 : 1);
-    }
-    close(fds[1]);
-    std::string report;
-    char buffer[512];
-    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) {
-        report.append(buffer, static_cast<std::size_t>(n));
-    }
-    close(fds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        report += " (the child ended with status " + std::to_string(status) + ")";
-    }
-    return report;
-}
-
-// Write protection means nothing to root: the child gives up root for the account "nobody".
-constexpr uid_t kNobody = 65534;
-const char* const kSkip = "skip: ";
-
-std::string BecomeUnprivileged(const fs::path& folder) {
-    if (geteuid() != 0) {
-        return "";
-    }
-    std::error_code ec;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder, ec)) {
-        lchown(entry.path().c_str(), kNobody, kNobody);
-    }
-    if (chown(folder.c_str(), kNobody, kNobody) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) {
-        return std::string(kSkip) + "cannot give up root";
-    }
-    return "";
 }
 
 void Limit(int resource, rlim_t value) {
@@ -386,8 +395,20 @@ TEST_F(SqlitePreferenceStoreTest, PassingTroubleNeverCostsSavedValues) {
          },
          false, false, false, false, "is a symbolic link"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    // Each case again with the folder spelled "//tmp/...", which must reach the very same file (a
+    // read-only folder's file is read through a URI, where "//tmp" would name a host).
+    struct Run {
+        const Case& c;
+        std::string spelledWith;
+    };
+    std::vector<Run> runs;
+    for (const std::string spelledWith : {"", "/"}) {
+        for (const Case& c : cases) {
+            runs.push_back({c, spelledWith});
+        }
+    }
+    for (const auto& [c, spelledWith] : runs) {
+        SCOPED_TRACE(c.name + (spelledWith.empty() ? "" : ", folder spelled with a double slash"));
         TempFolder folder;
         {
             SqlitePreferenceStore store(folder.path());
@@ -417,7 +438,7 @@ TEST_F(SqlitePreferenceStoreTest, PassingTroubleNeverCostsSavedValues) {
                 }
             };
             {
-                SqlitePreferenceStore store(folder.path());
+                SqlitePreferenceStore store(spelledWith + folder.path().string());
                 if (c.whileRunning) {
                     lift = c.impose(folder.path(), skip);
                 }
