@@ -272,6 +272,9 @@ OpenResult SqlitePreferenceStore::Database::Open(const std::filesystem::path& pa
         return OpenResult{OpenOutcome::Failed, "the file is write-protected"};
     }
     sqlite3_busy_timeout(connection.get(), static_cast<int>(timeout.count()));
+    // The file is outside input: whatever its schema holds may not reach past the database itself.
+    sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
     // Until the file proves healthy, closing must leave its log untouched so that it can be moved
     // aside together with the database instead of being folded into damaged pages.
     sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
