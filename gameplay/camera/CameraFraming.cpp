@@ -61,6 +61,21 @@ CameraFraming::Placement CameraFraming::Frame(const RectInt& bounds, int pixelHe
     return placement;
 }
 
+CameraFraming::Insets CameraFraming::FramingInsets(Contexts& contexts) {
+    AppContext& app = contexts.app();
+    Insets insets;
+    if (app.hasSafeArea()) {
+        insets = {app.safeArea().Top, app.safeArea().Bottom};
+    }
+    // The bars are laid out inside the safe area and their bands are counted from the screen's edges, so
+    // a band already holds the inset beside it; adding the two would count the notch twice.
+    if (app.hasBarBands()) {
+        insets.top = std::max(insets.top, app.barBands().Top);
+        insets.bottom = std::max(insets.bottom, app.barBands().Bottom);
+    }
+    return insets;
+}
+
 void CameraFraming::SetCamera(Contexts& contexts, const RectInt& bounds) {
     AppContext& app = contexts.app();
     IMainCameraView* view = app.hasMainCamera() ? app.mainCamera().Value : nullptr;
@@ -69,9 +84,9 @@ void CameraFraming::SetCamera(Contexts& contexts, const RectInt& bounds) {
         engine::Logger::Get("CameraFraming").Warn("No main camera to frame the level with");
         return;
     }
-    const int top = app.hasSafeArea() ? app.safeArea().Top : 0;
-    const int bottom = app.hasSafeArea() ? app.safeArea().Bottom : 0;
-    const Placement placement = Frame(bounds, camera->pixelHeight(), camera->aspect(), top, bottom);
+    const Insets insets = FramingInsets(contexts);
+    const Placement placement =
+        Frame(bounds, camera->pixelHeight(), camera->aspect(), insets.top, insets.bottom);
     engine::Transform& transform = camera->transform();
     transform.position(placement.position);
     transform.localRotation(placement.rotation);

@@ -8,8 +8,8 @@
 class Contexts;
 
 // Frames a level with the orthographic main camera at a fixed tilt: the whole board fits the height
-// the safe area leaves and the width of the screen, tiny boards are framed as if 2.5 units across, and
-// boards from 7 to 9 units zoom from 0.8 towards 0.6 of that fit.
+// that the safe area and the bars over the board leave and the width of the screen, tiny boards are
+// framed as if 2.5 units across, and boards from 7 to 9 units zoom from 0.8 towards 0.6 of that fit.
 class CameraFraming {
 public:
     struct Placement {
@@ -30,7 +30,16 @@ public:
     // the safe-area insets in pixels.
     static Placement Frame(const RectInt& bounds, int pixelHeight, float aspect, int safeTop, int safeBottom);
 
-    // Frames the camera of the App MainCamera for the bounds, with the App SafeArea (none when absent).
-    // Without a main camera it logs a warning and changes nothing.
+    struct Insets {
+        int top = 0;
+        int bottom = 0;
+    };
+
+    // What of the screen's height the board must keep clear of, in pixels: the App SafeArea and the bands
+    // of the bars over the board (App BarBands), each counted as none when absent.
+    static Insets FramingInsets(Contexts& contexts);
+
+    // Frames the camera of the App MainCamera for the bounds within the framing insets. Without a main
+    // camera it logs a warning and changes nothing.
     static void SetCamera(Contexts& contexts, const RectInt& bounds);
 };

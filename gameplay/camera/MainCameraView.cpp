@@ -5,6 +5,7 @@
 #include "engine/scene/Camera.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "gameplay/camera/BoardLook.hpp"
+#include "gameplay/camera/CameraFraming.hpp"
 #include "model/contexts/Contexts.hpp"
 #include "model/theme/IThemeConfig.hpp"
 
@@ -32,6 +33,9 @@ void MainCameraView::Start() {
     if (config.hasThemeConfig()) {
         OnAnyThemeConfig(nullptr, config.themeConfig().value);
     }
+    AppEntity* appListener = Contexts::sharedInstance().app().CreateEntity();
+    appListener->AddAnyBarBandsListener(this);
+    _appListener = engine::EntityRef<AppEntity>(appListener);
 }
 
 void MainCameraView::OnAnyThemeConfig(ConfigEntity*, IThemeConfig* theme) {
@@ -42,9 +46,21 @@ void MainCameraView::OnAnyThemeConfig(ConfigEntity*, IThemeConfig* theme) {
     camera->backgroundColor(theme->CameraBackgroundColor());
 }
 
+void MainCameraView::OnAnyBarBands(AppEntity*, int32_t, int32_t) {
+    // The framing reads the bands itself, with the safe area beside them.
+    Contexts& contexts = Contexts::sharedInstance();
+    if (contexts.game().hasLevelBounds()) {
+        CameraFraming::SetCamera(contexts, contexts.game().levelBounds().Value);
+    }
+}
+
 void MainCameraView::OnDestroy() {
     if (ConfigEntity* listener = _configListener.get()) {
         listener->Destroy();
     }
     _configListener = {};
+    if (AppEntity* listener = _appListener.get()) {
+        listener->Destroy();
+    }
+    _appListener = {};
 }

@@ -3,6 +3,7 @@
 #include "engine/ecs/EntityRef.hpp"
 #include "engine/scene/Behaviour.hpp"
 #include "engine/scene/ObjectRef.hpp"
+#include "model/app/AppListeners.hpp"
 #include "model/app/IMainCameraView.hpp"
 #include "model/config/ConfigListeners.hpp"
 
@@ -11,9 +12,14 @@ class Camera;
 }  // namespace engine
 
 // The main camera's view: keeps the camera's clear colour on the current theme. The App MainCamera
-// holds it, and level framing reaches the camera through it. On its first frame it gives the camera the
-// cache of the board's still layer and takes that layer out of the camera's own drawing.
-class MainCameraView : public engine::Behaviour, public IMainCameraView, public IAnyThemeConfigListener {
+// holds it, and level framing reaches the camera through it; whenever the bars over the board report
+// other bands it frames the level on show again, so that bars laid out after the level, or laid out
+// anew for a resized window, never cover the board. On its first frame it gives the camera the cache of
+// the board's still layer and takes that layer out of the camera's own drawing.
+class MainCameraView : public engine::Behaviour,
+                       public IMainCameraView,
+                       public IAnyThemeConfigListener,
+                       public IAnyBarBandsListener {
 public:
     // Below every other renderer of the camera.
     static constexpr int StaticBoardSortingLayer = -1000;
@@ -22,6 +28,7 @@ public:
     engine::Camera* Cam() const override;
 
     void OnAnyThemeConfig(ConfigEntity* entity, IThemeConfig* theme) override;
+    void OnAnyBarBands(AppEntity* entity, int32_t top, int32_t bottom) override;
 
 protected:
     void Start() override;
@@ -31,4 +38,5 @@ private:
     // Found on first use, which may come before the first frame.
     mutable engine::ObjectRef<engine::Camera> _cam;
     engine::EntityRef<ConfigEntity> _configListener;
+    engine::EntityRef<AppEntity> _appListener;
 };

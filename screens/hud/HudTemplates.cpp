@@ -5,9 +5,11 @@
 #include "engine/canvas/Label.hpp"
 #include "engine/canvas/RectTransform.hpp"
 #include "engine/scene/World.hpp"
+#include "gameplay/currency/CurrencyUiView.hpp"
 #include "gameplay/input/InputArea.hpp"
 #include "screens/common/SafeAreaInset.hpp"
 #include "screens/common/ScreenWidgets.hpp"
+#include "screens/hud/BarBand.hpp"
 #include "screens/hud/BottomUiView.hpp"
 #include "screens/hud/CurrentLevelView.hpp"
 #include "screens/hud/GameUiView.hpp"
@@ -19,6 +21,10 @@
 #include "ui/elements/UiLabel.hpp"
 
 namespace {
+
+engine::RectTransform* RectOf(engine::GameObject& element) {
+    return &engine::RectTransform::Ensure(element);
+}
 
 void BuildGameUi(engine::GameObject& root, const HudLayout& layout) {
     engine::RectTransform::Stretch(root);
@@ -50,7 +56,12 @@ void BuildGameUi(engine::GameObject& root, const HudLayout& layout) {
     current._bonusText = &ScreenWidgets::Label(bonus, "BonusText", {0.5f, 0.5f}, {0.0f, 0.0f}, box.Size,
                                                UiLabelStyle::Title, "GameMenu.BonusLevel");
 
-    ScreenWidgets::CoinCounter(root, "CoinCounter");
+    CurrencyUiView& coins = ScreenWidgets::CoinCounter(root, "CoinCounter");
+
+    auto& band = root.AddComponent<BarBand>();
+    band.BandEdge = BarBand::Edge::Top;
+    band.Elements = {RectOf(view.RestartButton->gameObject()), RectOf(view.PauseButton->gameObject()),
+                     RectOf(level), RectOf(coins.gameObject())};
 }
 
 template <class TView>
@@ -75,6 +86,12 @@ void BuildBottomUi(engine::GameObject& root, const HudLayout& layout) {
         &BarButton<UndoView>(root, "UndoButton", layout.UndoButton, "\u21B6", "BottomUiButton.Undo.Label"));
     view._bottomUiButtons.push_back(&BarButton<SkipLevelView>(root, "SkipButton", layout.SkipButton, "\u00BB",
                                                               "BottomUiButton.Skip.Label"));
+
+    auto& band = root.AddComponent<BarBand>();
+    band.BandEdge = BarBand::Edge::Bottom;
+    for (BottomUiButton* button : view._bottomUiButtons) {
+        band.Elements.push_back(RectOf(button->gameObject()));
+    }
 }
 
 }  // namespace

@@ -175,6 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "AnyAppPausedRemovedListener",
                                   "AnyAsyncLoadingListener",
                                   "AnyAsyncLoadingRemovedListener",
+                                  "AnyBarBandsListener",
                                   "AnyContinueWithGdprConsentListener",
                                   "AnyGameInitializedListener",
                                   "AnyGameReadyListener",
@@ -196,6 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "AsyncLoading",
                                   "AsyncLoadingFadeIn",
                                   "AsyncOperation",
+                                  "BarBands",
                                   "ContinueWithGdprConsent",
                                   "Destroyed",
                                   "FirebaseMessagingMessage",
@@ -273,7 +275,7 @@ TEST(ComponentsLookupTest, TellingCasesOfTheOrder) {
     EXPECT_EQ(GameComponentsLookup::SkinUnlocked, 96);
     EXPECT_EQ(GameComponentsLookup::SkinUnlockOrder, 97);
     EXPECT_EQ(GameComponentsLookup::CreateLevel, 53);
-    EXPECT_EQ(AppComponentsLookup::SceneBuildIndex, 58);
-    EXPECT_EQ(AppComponentsLookup::Scene, 59);
-    EXPECT_EQ(AppComponentsLookup::VibrationEnabled, 68);
+    EXPECT_EQ(AppComponentsLookup::SceneBuildIndex, 60);
+    EXPECT_EQ(AppComponentsLookup::Scene, 61);
+    EXPECT_EQ(AppComponentsLookup::VibrationEnabled, 70);
 }

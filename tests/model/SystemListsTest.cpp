@@ -125,6 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "AnyAppPausedRemovedEventSystem",
                   "AnyAsyncLoadingEventSystem",
                   "AnyAsyncLoadingRemovedEventSystem",
+                  "AnyBarBandsEventSystem",
                   "AnyContinueWithGdprConsentEventSystem",
                   "AnyGameInitializedEventSystem",
                   "AnyGameReadyEventSystem",

@@ -1,6 +1,7 @@
 #include "gameplay/camera/CameraFraming.hpp"
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -95,6 +96,65 @@ TEST_F(SetCameraTest, FramesTheMainCameraWithTheStoredSafeArea) {
     EXPECT_FLOAT_EQ(camera.orthographicSize(), 6.4f);
     EXPECT_FLOAT_EQ(object.transform().position().y, 2.2f);
     EXPECT_FLOAT_EQ(object.transform().position().z, -6.4f);
+}
+
+struct InsetsCase {
+    std::string name;
+    bool hasSafeArea;
+    int safeTop;
+    int safeBottom;
+    bool hasBands;
+    int bandTop;
+    int bandBottom;
+    int top;
+    int bottom;
+};
+
+void PrintTo(const InsetsCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FramingInsetsTest : public SetCameraTest, public ::testing::WithParamInterface<InsetsCase> {};
+
+// The bars lie inside the safe area, so the larger of the two holds at each edge.
+TEST_P(FramingInsetsTest, TheBoardKeepsClearOfTheSafeAreaAndOfTheBars) {
+    const InsetsCase& c = GetParam();
+    if (c.hasSafeArea) {
+        _contexts.app().SetSafeArea(c.safeTop, c.safeBottom, 0, 0);
+    }
+    if (c.hasBands) {
+        _contexts.app().SetBarBands(c.bandTop, c.bandBottom);
+    }
+
+    const CameraFraming::Insets insets = CameraFraming::FramingInsets(_contexts);
+
+    EXPECT_EQ(insets.top, c.top);
+    EXPECT_EQ(insets.bottom, c.bottom);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Insets, FramingInsetsTest,
+    ::testing::Values(InsetsCase{"Neither", false, 0, 0, false, 0, 0, 0, 0},
+                      InsetsCase{"SafeAreaOnly", true, 80, 40, false, 0, 0, 80, 40},
+                      InsetsCase{"BarsOnly", false, 0, 0, true, 350, 320, 350, 320},
+                      InsetsCase{"BarsBelowTheNotch", true, 80, 40, true, 430, 360, 430, 360},
+                      // A bar not laid out yet reports nothing beyond the notch.
+                      InsetsCase{"NotchBeyondABar", true, 80, 40, true, 0, 320, 80, 320}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(SetCameraTest, FramesTheBoardWithinTheBarsBands) {
+    engine::GameObject& object = _world.CreateObject("MainCamera");
+    auto& camera = object.AddComponent<engine::Camera>();
+    _contexts.app().SetMainCamera(&object.AddComponent<MainCameraView>());
+    _contexts.app().SetBarBands(430, 370);
+
+    CameraFraming::SetCamera(_contexts, {0, 0, 3, 10});
+
+    const CameraFraming::Placement expected = CameraFraming::Frame({0, 0, 3, 10}, 2400, 0.45f, 430, 370);
+    EXPECT_FLOAT_EQ(camera.orthographicSize(), expected.orthographicSize);
+    EXPECT_EQ(object.transform().position(), expected.position);
+    // 10 x 2400 / 1600 at the zoom factor 0.6.
+    EXPECT_FLOAT_EQ(camera.orthographicSize(), 9.0f);
 }
 
 TEST_F(SetCameraTest, WithoutACameraNothingHappens) {

@@ -9,12 +9,13 @@
 #include "engine/scene/ManualClock.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/tween/TweenManager.hpp"
+#include "model/app/AppEventSystems.hpp"
 #include "model/config/ConfigEventSystems.hpp"
 #include "model/contexts/Contexts.hpp"
 #include "model/game/GameEventSystems.hpp"
 #include "shell/config/AssetThemeConfig.hpp"
 
-// A world on a manual clock whose frames also advance the default tweens and deliver the Game and
+// A world on a manual clock whose frames also advance the default tweens and deliver the App, Game and
 // Config events of fresh shared contexts, with both shipped themes at hand.
 class CameraTest : public ::testing::Test {
 protected:
@@ -50,6 +51,7 @@ protected:
 private:
     struct Events : Feature {
         explicit Events(Contexts& contexts) {
+            Emplace<AppEventSystems>(contexts);
             Emplace<GameEventSystems>(contexts);
             Emplace<ConfigEventSystems>(contexts);
         }
