@@ -58,7 +58,9 @@ void SdkJournal::Record(SdkCall call) {
         if (!_file.empty() && !_fileFailed) {
             Append(Line(call, _sequence));
         }
-        _calls.push_back(std::move(call));
+        if (_keepCalls) {
+            _calls.push_back(std::move(call));
+        }
     } catch (const std::exception& e) {
         Logger::Get("SdkJournal").Warn(_backend + ": could not record a call: " + e.what());
     }
@@ -78,8 +80,22 @@ void SdkJournal::Append(const std::string& line) {
     if (error || !out) {
         _fileFailed = true;
         Logger::Get("SdkJournal")
-            .Warn(_backend + ": cannot write " + _file.string() + "; keeping the calls in memory only");
+            .Warn(_backend + ": cannot write " + _file.string() + "; its calls are no longer written");
     }
+}
+
+void SdkJournal::KeepCalls(bool keep) {
+    std::lock_guard lock(_mutex);
+    _keepCalls = keep;
+    if (!keep) {
+        _calls.clear();
+        _calls.shrink_to_fit();
+    }
+}
+
+bool SdkJournal::keepsCalls() const {
+    std::lock_guard lock(_mutex);
+    return _keepCalls;
 }
 
 std::vector<SdkCall> SdkJournal::calls() const {

@@ -21,12 +21,12 @@ struct SdkCall {
     std::optional<bool> collected;
 };
 
-// What one stand-in was asked, kept in memory for tests and, with a file, appended to it as one JSON
-// object per line so that a developer can read what a session sent. Safe from any thread; a file that
-// cannot be written is reported once and the journal goes on in memory. Never throws.
+// What one stand-in was asked, appended to its file as one JSON object per line so that a developer can
+// read what a session sent, and kept in memory only for a test that asks for it. Safe from any thread; a
+// file that cannot be written is reported once and the journal goes on without it. Never throws.
 class SdkJournal {
 public:
-    // Without a file the journal stays in memory.
+    // Without a file the journal writes nothing.
     SdkJournal(std::string backend, std::filesystem::path file = {});
 
     // Credentials, tokens and identifiers are recorded as this: "" stays "" (it tells the key is not
@@ -35,10 +35,17 @@ public:
 
     void Record(SdkCall call);
 
+    // Keeps every call recorded from now on in memory, for a test to read back. Off by default: the
+    // running program never reads them, and a record that grows with every event would grow for as
+    // long as the player plays. Turning it off forgets what was kept.
+    void KeepCalls(bool keep);
+    bool keepsCalls() const;
+
     const std::string& backend() const { return _backend; }
     const std::filesystem::path& file() const { return _file; }
+    // The calls kept since KeepCalls(true); none without it.
     std::vector<SdkCall> calls() const;
-    // The calls named `call`, in order.
+    // The kept calls named `call`, in order.
     std::vector<SdkCall> calls(const std::string& call) const;
     void Clear();
 
@@ -51,6 +58,7 @@ private:
     const std::string _backend;
     const std::filesystem::path _file;
     mutable std::mutex _mutex;
+    bool _keepCalls = false;
     std::vector<SdkCall> _calls;
     std::uint64_t _sequence = 0;
     bool _fileFailed = false;

@@ -51,8 +51,25 @@ TEST(SdkJournalTest, EachCallBecomesOneJsonLineWithTypedValues) {
                                         {"name":"duration","type":"int","value":42},
                                         {"name":"on","type":"bool","value":true}])"));
     EXPECT_EQ(lines[1], nlohmann::json::parse(R"({"seq":2,"backend":"app-events","call":"initialize"})"));
-    EXPECT_EQ(journal.calls().size(), 2u);
+    EXPECT_TRUE(journal.calls().empty()) << "the file is the record; nothing asked to keep them in memory";
     std::filesystem::remove_all(folder);
+}
+
+TEST(SdkJournalTest, CallsAreKeptInMemoryOnlyWhileATestAsks) {
+    engine::SdkJournal journal("attribution");
+    journal.Record({"setEnabled", "", {{"enabled", false}}, {}, std::nullopt});
+    journal.KeepCalls(true);
+    journal.Record({"start", "", {}, {}, std::nullopt});
+    journal.Record({"setEnabled", "", {{"enabled", true}}, {}, std::nullopt});
+
+    ASSERT_EQ(journal.calls().size(), 2u);
+    EXPECT_EQ(journal.calls()[0].call, "start");
+    ASSERT_EQ(journal.calls("setEnabled").size(), 1u);
+    EXPECT_EQ(std::get<bool>(journal.calls("setEnabled")[0].arguments[0].value), true);
+
+    journal.KeepCalls(false);
+    journal.Record({"start", "", {}, {}, std::nullopt});
+    EXPECT_TRUE(journal.calls().empty());
 }
 
 TEST(SdkJournalTest, AnUnwritableFileKeepsTheCallsInMemoryWithoutThrowing) {
@@ -61,6 +78,7 @@ TEST(SdkJournalTest, AnUnwritableFileKeepsTheCallsInMemoryWithoutThrowing) {
     // A file where the folder should be: nothing can be created below it.
     std::ofstream(folder / "blocked") << "x";
     engine::SdkJournal journal("attribution", folder / "blocked" / "attribution.jsonl");
+    journal.KeepCalls(true);
     EXPECT_NO_THROW(journal.Record({"setEnabled", "", {{"enabled", false}}, {}, std::nullopt}));
     EXPECT_NO_THROW(journal.Record({"setEnabled", "", {{"enabled", true}}, {}, std::nullopt}));
     EXPECT_EQ(journal.calls("setEnabled").size(), 2u);
