@@ -61,6 +61,7 @@
 #include "services/random/RandomService.hpp"
 #include "services/time/TimeService.hpp"
 #include "services/tracking/TrackingService.hpp"
+#include "services/userdata/StoredValueWarnings.hpp"
 #include "shell/assets/Assets.hpp"
 #include "shell/assets/EngineWorld.hpp"
 #include "shell/assets/TextAsset.hpp"
@@ -238,6 +239,7 @@ void Application::ResetProcessState() {
     engine::Platform::Use(nullptr);
     // Closes a persistent store, which frees its data folder for the next run.
     engine::Preferences::Use(nullptr);
+    StoredValueWarnings::Reset();
     Contexts::sharedInstance(std::make_unique<Contexts>());
 }
 

@@ -6,9 +6,21 @@
 
 namespace engine {
 
-NullAudioDevice::NullAudioDevice() : _calls(std::make_shared<std::vector<AudioCall>>()) {}
+NullAudioDevice::NullAudioDevice(CallRecord record)
+    : _calls(record == CallRecord::Kept ? std::make_shared<std::vector<AudioCall>>() : nullptr) {}
 
 NullAudioDevice::~NullAudioDevice() = default;
+
+const std::vector<AudioCall>& NullAudioDevice::calls() const {
+    static const std::vector<AudioCall> none;
+    return _calls ? *_calls : none;
+}
+
+void NullAudioDevice::ClearCalls() {
+    if (_calls) {
+        _calls->clear();
+    }
+}
 
 std::shared_ptr<AudioSource> NullAudioDevice::CreateSource(std::string name) {
     auto source = std::make_shared<NullAudioSource>(std::move(name), _calls);

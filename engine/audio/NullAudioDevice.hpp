@@ -11,21 +11,26 @@ namespace engine {
 
 class NullAudioSource;
 
-// The silent back end of headless runs and tests: every request to any of its sources lands, in
-// order, in one call list.
+// The silent back end of headless runs, of machines without sound and of tests. A test may have every
+// request to any of its sources land, in order, in one call list; a program never reads that list, and
+// one that kept it would grow with every volume step of every fade for as long as it runs.
 class NullAudioDevice final : public AudioDevice {
 public:
-    NullAudioDevice();
+    enum class CallRecord { Off, Kept };
+
+    explicit NullAudioDevice(CallRecord record = CallRecord::Off);
     ~NullAudioDevice() override;
 
     std::shared_ptr<AudioSource> CreateSource(std::string name) override;
     void Update(float deltaSeconds) override;
     Backend backend() const override { return Backend::Null; }
 
-    const std::vector<AudioCall>& calls() const { return *_calls; }
-    void ClearCalls() { _calls->clear(); }
+    // Empty unless the calls are kept.
+    const std::vector<AudioCall>& calls() const;
+    void ClearCalls();
 
 private:
+    // Null unless the calls are kept; the sources hold it weakly and record only while it exists.
     std::shared_ptr<std::vector<AudioCall>> _calls;
     std::vector<std::weak_ptr<NullAudioSource>> _sources;
 };

@@ -44,4 +44,11 @@ AnalyticsSdks::AnalyticsSdks(const std::filesystem::path& journalFolder, Analyti
                     std::move(script.fetchError)),
       _engineAnalytics(_engineAnalyticsJournal) {}
 
+void AnalyticsSdks::KeepCalls(bool keep) {
+    for (SdkJournal* journal :
+         {&_attributionJournal, &_appEventsJournal, &_appAnalyticsJournal, &_engineAnalyticsJournal}) {
+        journal->KeepCalls(keep);
+    }
+}
+
 }  // namespace engine

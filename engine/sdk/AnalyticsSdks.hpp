@@ -32,6 +32,9 @@ public:
     AnalyticsSdks(const AnalyticsSdks&) = delete;
     AnalyticsSdks& operator=(const AnalyticsSdks&) = delete;
 
+    // Every journal keeps its calls in memory from now on, for a test to read back (SdkJournal::KeepCalls).
+    void KeepCalls(bool keep);
+
     // Delivers the answers that fell due; the frame loop calls it once per frame.
     void Pump() { _thread.Pump(); }
 

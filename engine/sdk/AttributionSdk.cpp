@@ -26,7 +26,7 @@ void AttributionSdk::Start(const AttributionConfig& config) {
 }
 
 void AttributionSdk::TrackEvent(const AttributionEvent& event) {
-    {
+    if (_journal.keepsCalls()) {
         std::lock_guard lock(_mutex);
         _trackedTokens.push_back(event.eventToken);
     }

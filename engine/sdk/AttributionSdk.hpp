@@ -50,7 +50,8 @@ struct AttributionEvent {
 
 // Stand-in of the install-attribution SDK. An event counts as collected while the SDK is started and
 // enabled. The app token, the app secret and the event tokens are credentials: the journal holds them
-// masked, and only `trackedTokens` (memory, for tests) keeps the tokens events were made from.
+// masked, and only `trackedTokens` (memory, for tests) keeps the tokens events were made from, while the
+// journal keeps its calls.
 class AttributionSdk {
 public:
     explicit AttributionSdk(SdkJournal& journal) : _journal(journal) {}

@@ -32,6 +32,12 @@ std::string SdkJournal::Mask(const std::string& secret) {
     return secret.empty() ? std::string() : std::string("***");
 }
 
+std::filesystem::path SdkJournal::RotatedFile(const std::filesystem::path& file) {
+    std::filesystem::path rotated = file;
+    rotated.replace_filename(file.stem().string() + ".1" + file.extension().string());
+    return rotated;
+}
+
 std::string SdkJournal::Line(const SdkCall& call, std::uint64_t sequence) const {
     // In reading order: what, then with what, then whether it counted.
     nlohmann::ordered_json line = {{"seq", sequence}, {"backend", _backend}, {"call", call.call}};
@@ -58,28 +64,88 @@ void SdkJournal::Record(SdkCall call) {
         if (!_file.empty() && !_fileFailed) {
             Append(Line(call, _sequence));
         }
-        _calls.push_back(std::move(call));
+        if (_keepCalls) {
+            _calls.push_back(std::move(call));
+        }
     } catch (const std::exception& e) {
         Logger::Get("SdkJournal").Warn(_backend + ": could not record a call: " + e.what());
     }
 }
 
-// Called with the lock held.
 void SdkJournal::Append(const std::string& line) {
+    const std::uintmax_t bytes = line.size() + 1;
+    if (bytes > kFileCap) {
+        // No file could hold it within the bound; nothing the game sends comes near.
+        Logger::Get("SdkJournal")
+            .Warn(_backend + ": a line of " + std::to_string(bytes) + " bytes is too long for the journal");
+        return;
+    }
+    if (!_out.is_open() && !Open()) {
+        return;
+    }
+    if (_fileSize + bytes > kFileCap && !Rotate()) {
+        return;
+    }
+    _out.write(line.data(), static_cast<std::streamsize>(line.size()));
+    _out.put('\n');
+    _out.flush();
+    if (!_out) {
+        Fail("cannot write " + _file.string());
+        return;
+    }
+    _fileSize += bytes;
+}
+
+bool SdkJournal::Open() {
     std::error_code error;
     if (!_file.parent_path().empty()) {
         std::filesystem::create_directories(_file.parent_path(), error);
     }
-    std::ofstream out(_file, std::ios::app | std::ios::binary);
-    if (out) {
-        out << line << '\n';
-        out.flush();
+    // A journal of an earlier run is continued; its size counts against the cap.
+    const std::uintmax_t existing = std::filesystem::file_size(_file, error);
+    _fileSize = error ? 0 : existing;
+    _out.open(_file, std::ios::app | std::ios::binary);
+    if (!_out.is_open()) {
+        Fail("cannot open " + _file.string());
+        return false;
     }
-    if (error || !out) {
-        _fileFailed = true;
-        Logger::Get("SdkJournal")
-            .Warn(_backend + ": cannot write " + _file.string() + "; keeping the calls in memory only");
+    return true;
+}
+
+bool SdkJournal::Rotate() {
+    _out.close();
+    std::error_code error;
+    if (_fileSize > kFileCap) {
+        // Written before files had a cap: kept, it alone would pass the bound of the folder.
+        std::filesystem::remove(_file, error);
+    } else {
+        std::filesystem::rename(_file, RotatedFile(_file), error);
     }
+    if (error) {
+        Fail("cannot move " + _file.string() + " aside: " + error.message());
+        return false;
+    }
+    return Open();
+}
+
+void SdkJournal::Fail(const std::string& why) {
+    _out.close();
+    _fileFailed = true;
+    Logger::Get("SdkJournal").Warn(_backend + ": " + why + "; its calls are no longer written");
+}
+
+void SdkJournal::KeepCalls(bool keep) {
+    std::lock_guard lock(_mutex);
+    _keepCalls = keep;
+    if (!keep) {
+        _calls.clear();
+        _calls.shrink_to_fit();
+    }
+}
+
+bool SdkJournal::keepsCalls() const {
+    std::lock_guard lock(_mutex);
+    return _keepCalls;
 }
 
 std::vector<SdkCall> SdkJournal::calls() const {

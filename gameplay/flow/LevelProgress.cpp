@@ -5,7 +5,9 @@
 #include "engine/log/Logger.hpp"
 #include "model/config/ConfigContext.hpp"
 #include "model/config/IGameConfig.hpp"
+#include "services/userdata/PreferenceKeys.hpp"
 #include "services/userdata/SavegameService.hpp"
+#include "services/userdata/StoredValueWarnings.hpp"
 
 namespace {
 engine::Logger& Log() {
@@ -26,8 +28,10 @@ int LevelProgress::StoredHighestLevel(int levelCount) {
     if (stored >= 0 && stored < levelCount) {
         return stored;
     }
-    Log().Warn("Stored HighestLevel " + std::to_string(stored) + " names none of the " +
-               std::to_string(levelCount) + " levels; reading it as 0");
+    const std::string text = std::to_string(stored);
+    StoredValueWarnings::Warn(Log(), PreferenceKeys::HighestLevel, text,
+                              "Stored HighestLevel " + text + " names none of the " +
+                                  std::to_string(levelCount) + " levels; reading it as 0");
     return 0;
 }
 

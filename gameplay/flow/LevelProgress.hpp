@@ -12,7 +12,7 @@ public:
     // The number of configured levels; 0 (with an error line) when no game configuration is set.
     static int LevelCount(const ConfigContext& config);
 
-    // The stored highest level, or 0 (with a warning) when it names no configured level.
+    // The stored highest level, or 0 when it names no configured level (warned about once per run).
     static int StoredHighestLevel(int levelCount);
 
     // index itself when it names a level; past the last level the first one, before the first level

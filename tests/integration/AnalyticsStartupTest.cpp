@@ -88,6 +88,7 @@ TEST(AnalyticsStartupTest, EachSdkStartsWithTheConsentTheStoredAnswersGive) {
         engine::Preferences::Current().SetInt("Corvel.Gdpr.Consent.Age", 1);
         engine::Preferences::Current().SetInt("Corvel.Gdpr.Consent.Analytics", static_cast<int>(c.analytics));
         harness.Boot();
+        Sdks().KeepCalls(true);
         ASSERT_NE(harness.StepUntil([&] { return harness.contexts().app().isGameInitialized(); }, 60), -1);
 
         EXPECT_EQ(Sdks().attribution().started(), c.consent);
@@ -113,6 +114,7 @@ TEST(AnalyticsStartupTest, EachSdkStartsWithTheConsentTheStoredAnswersGive) {
 TEST(AnalyticsStartupTest, RemoteValuesAreInTheGameConfigurationBeforeTheGameStarts) {
     AppHarness harness;
     harness.Boot();
+    Sdks().KeepCalls(true);
     Sdks().remoteConfig().ScriptServerValues(
         {{"config", R"({"Game.ABTest":"remote-test","Game.ABGroup":"b","Game.FirstAdFreeSeconds":5,)"
                     R"("Game.AdFreeSeconds":30,"Game.AdFreeSkips":7})"}});
@@ -229,6 +231,12 @@ TEST(AnalyticsStartupTest, ASessionLeavesReadableJournalsAndNoKeyInThemOrInTheLo
             app.Tick();
         }
         EXPECT_TRUE(app.contexts().app().isGameInitialized());
+        // The journals are the files; the running program keeps none of their calls in memory.
+        engine::AnalyticsSdks& sdks = Sdks();
+        for (engine::SdkJournal* journal : {&sdks.attributionJournal(), &sdks.appEventsJournal(),
+                                            &sdks.appAnalyticsJournal(), &sdks.engineAnalyticsJournal()}) {
+            EXPECT_TRUE(journal->calls().empty()) << journal->backend();
+        }
     }
     // The application resets the process state itself when it ends, which also closes the journals.
     engine::LogRegistry::Global().RemoveAppender(capture);

@@ -15,7 +15,7 @@ namespace {
 using Calls = std::vector<AudioCall>;
 
 TEST(NullAudioSourceTest, RecordsEveryRequestOfEverySourceInOrder) {
-    NullAudioDevice device;
+    NullAudioDevice device{NullAudioDevice::CallRecord::Kept};
     const auto app = device.CreateSource("App");
     const auto game = device.CreateSource("Game");
     const auto goal = testing::SineClip("GoalSound", 0.2f);
@@ -44,8 +44,18 @@ TEST(NullAudioSourceTest, RecordsEveryRequestOfEverySourceInOrder) {
                               }));
 }
 
-TEST(NullAudioSourceTest, OutOfRangeSettingsAreClampedAndNonFiniteOnesIgnored) {
+TEST(NullAudioSourceTest, ADeviceNotAskedToKeepCallsKeepsNone) {
     NullAudioDevice device;
+    const auto source = device.CreateSource("Rolling");
+    for (int step = 0; step < 100; ++step) {
+        source->volume(static_cast<float>(step) / 100.0f);
+    }
+    EXPECT_TRUE(device.calls().empty());
+    EXPECT_FLOAT_EQ(source->volume(), 0.99f);
+}
+
+TEST(NullAudioSourceTest, OutOfRangeSettingsAreClampedAndNonFiniteOnesIgnored) {
+    NullAudioDevice device{NullAudioDevice::CallRecord::Kept};
     const auto source = device.CreateSource("Game");
     const auto clip = testing::SineClip("CollisionSound", 0.1f);
     const float nan = std::numeric_limits<float>::quiet_NaN();

@@ -12,18 +12,21 @@
 #include "engine/tween/TweenManager.hpp"
 #include "model/contexts/Contexts.hpp"
 #include "services/tracking/TrackingService.hpp"
+#include "services/userdata/StoredValueWarnings.hpp"
 #include "shell/views/EntityView.hpp"
 #include "tests/gameplay/flow/FlowConfigs.hpp"
 #include "tests/services/tracking/RecordingTracker.hpp"
 
 // The state the level flow reads and writes, without a scene: fresh contexts with a game and a view
-// configuration, an empty in-memory preference store, a tracking service that journals its calls, the
-// game canvas that popups are asked under, and the shared tween manager, emptied before and after.
+// configuration, an empty in-memory preference store with nothing yet said about its values, as at a
+// run's start, a tracking service that journals its calls, the game canvas that popups are asked
+// under, and the shared tween manager, emptied before and after.
 class FlowWorld {
 public:
     explicit FlowWorld(int levelCount = 20, float winDelay = 1.0f, float failDelay = 0.8f)
         : gameConfig(levelCount), viewConfig(winDelay, failDelay) {
         engine::Preferences::Use(std::make_unique<engine::MemoryPreferenceStore>());
+        StoredValueWarnings::Reset();
         contexts.config().SetGameConfig(&gameConfig);
         contexts.config().SetViewConfig(&viewConfig);
         GameEntity* canvas = contexts.game().CreateEntity();

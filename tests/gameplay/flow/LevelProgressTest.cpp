@@ -29,6 +29,20 @@ INSTANTIATE_TEST_SUITE_P(Stored, StoredHighestLevelTest,
                          ::testing::Values(StoredCase{0, 0}, StoredCase{7, 7}, StoredCase{19, 19},
                                            StoredCase{20, 0}, StoredCase{500, 0}, StoredCase{-3, 0}));
 
+TEST(LevelProgressTest, AStoredLevelThatNamesNoLevelIsWarnedAboutOncePerRun) {
+    FlowWorld world{20};
+    SavegameService::HighestLevel(500);
+    // A round start, a level end and a skin unlock each read it.
+    for (int read = 0; read < 3; ++read) {
+        EXPECT_EQ(LevelProgress::StoredHighestLevel(20), 0);
+    }
+    int warnings = 0;
+    for (const engine::LogEntry& entry : world.log->entries()) {
+        warnings += entry.level == engine::LogLevel::Warn && entry.loggerName == "LevelProgress";
+    }
+    EXPECT_EQ(warnings, 1);
+}
+
 TEST(LevelProgressTest, IndexBeyondEitherEndWrapsToTheOtherEnd) {
     EXPECT_EQ(LevelProgress::WrapLevelIndex(5, 20), 5);
     EXPECT_EQ(LevelProgress::WrapLevelIndex(20, 20), 0);

@@ -52,6 +52,7 @@ protected:
         _facebook.reset();
         _firebase.reset();
         engine::AnalyticsSdks::Use(std::make_unique<engine::AnalyticsSdks>(std::filesystem::path(), script));
+        sdks().KeepCalls(true);
         Contexts::sharedInstance(std::make_unique<Contexts>());
         contexts().config().SetGameConfig(&_game);
         contexts().config().SetServiceConfig(&_service);

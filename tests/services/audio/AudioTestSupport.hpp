@@ -40,7 +40,7 @@ protected:
         return Contexts::sharedInstance();
     }
 
-    engine::NullAudioDevice _device;
+    engine::NullAudioDevice _device{engine::NullAudioDevice::CallRecord::Kept};
     std::shared_ptr<engine::AudioSource> _app = _device.CreateSource("App");
     std::shared_ptr<engine::AudioSource> _game = _device.CreateSource("Game");
     Contexts& _contexts = Fresh();

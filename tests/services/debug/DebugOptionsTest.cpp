@@ -39,6 +39,7 @@ public:
         Contexts::sharedInstance(std::make_unique<Contexts>());
         engine::Preferences::Use(std::make_unique<engine::MemoryPreferenceStore>());
         engine::AnalyticsSdks::Use(std::make_unique<engine::AnalyticsSdks>(std::filesystem::path()));
+        engine::AnalyticsSdks::Current().KeepCalls(true);
         engine::sdk::AdNetwork::Use(&network);
         TimeService::Instance = std::make_unique<TimeService>(std::make_unique<FakeTimeProvider>());
         _game.useRemoteConfig = true;

@@ -181,10 +181,16 @@ const std::map<std::string, std::map<std::string, Lines>>& Expected() {
     return expected;
 }
 
+// A fresh set of stand-ins that keeps what it is asked, for the test to read back.
+void FreshSdks() {
+    engine::AnalyticsSdks::Use(nullptr);
+    engine::AnalyticsSdks::Current().KeepCalls(true);
+}
+
 class TrackerEventsTest : public ::testing::Test {
 protected:
     TrackerEventsTest() {
-        engine::AnalyticsSdks::Use(nullptr);
+        FreshSdks();
         Contexts::sharedInstance(std::make_unique<Contexts>());
         Contexts::sharedInstance().config().SetThemeConfig(_theme.get());
         _service.adjustAdClicked = "tok-clicked";
@@ -260,7 +266,7 @@ TEST_F(TrackerEventsTest, EveryOperationSendsItsExactEventsToItsBackEndWithAndWi
             for (const Operation& operation : Operations()) {
                 SCOPED_TRACE(tracker + "." + operation.name +
                              (consent ? " with consent" : " without consent"));
-                engine::AnalyticsSdks::Use(nullptr);
+                FreshSdks();
                 std::unique_ptr<ITracker> subject = Make(tracker);
                 if (consent) {
                     // As the start-up does: the attribution SDK runs only with consent.
@@ -307,7 +313,7 @@ TEST_F(TrackerEventsTest, ConsentSwitchesEachBackEndAndIsLogged) {
     for (const ConsentCase& c : cases) {
         for (const bool consent : {true, false}) {
             SCOPED_TRACE(std::string(c.tracker) + (consent ? " on" : " off"));
-            engine::AnalyticsSdks::Use(nullptr);
+            FreshSdks();
             _log->Clear();
             Make(c.tracker)->SetGdprConsent(consent);
             engine::AnalyticsSdks::Current().Pump();
@@ -338,7 +344,7 @@ TEST_F(TrackerEventsTest, SocialEventsBeforeConsentAreDroppedAndHeldEventsKeepTh
 }
 
 TEST_F(TrackerEventsTest, AttributionJournalNeverHoldsTheEventTokens) {
-    engine::AnalyticsSdks::Use(nullptr);
+    FreshSdks();
     AdjustTracker tracker(&_service);
     tracker.TrackLevelComplete(2);
     tracker.TrackInterstitialClick("continue");
