@@ -103,6 +103,7 @@ TEST(MakeDesktopPlatformTest, ProgramsPlatformReportsNoBundleMismatchAndRatesIts
         options.seed = 11;
         Application app(options, MakeDesktopPlatform(Overrides(), options.assetsDir), &clock);
         app.Boot();
+        engine::AnalyticsSdks::Current().KeepCalls(true);
         const std::string appId = app.configs().AppConfig->AppId();
         ASSERT_FALSE(appId.empty());
         Contexts& contexts = app.contexts();
