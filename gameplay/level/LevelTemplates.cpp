@@ -28,6 +28,7 @@
 #include "gameplay/level/BoardMeshes.hpp"
 #include "gameplay/level/BoardThemeView.hpp"
 #include "gameplay/level/LevelView.hpp"
+#include "gameplay/level/MarbleColorsView.hpp"
 #include "gameplay/levelfile/LevelFileReader.hpp"
 #include "gameplay/levelfile/ValidateLevel.hpp"
 #include "gameplay/marbles/GoalView.hpp"
@@ -80,6 +81,10 @@ engine::GameObject& StillChild(engine::GameObject& parent, const std::string& na
     return object;
 }
 
+engine::Color ColorOf(const LevelFile::Marble& marble) {
+    return {marble.color.r, marble.color.g, marble.color.b, marble.color.a};
+}
+
 // A shaded ball in place of the ball mesh's triangles, in the material's colour.
 void AddBall(engine::GameObject& model, std::shared_ptr<engine::Material> material,
              const engine::SphereLook& look) {
@@ -112,9 +117,12 @@ std::vector<engine::SplinePoint> CurveOf(const LevelFile::Connection& connection
     return points;
 }
 
+// The ball is drawn in the material's colour, which the player's skin model or the level's marble colours
+// replace.
 LevelPointWalkerView& BuildMarble(engine::GameObject& parent, const std::string& name,
                                   const LevelFile::Marble& marble, const glm::vec2& at, LevelView& level,
-                                  const LevelTemplates::SoundLoader& sounds, bool isPlayer) {
+                                  const LevelTemplates::SoundLoader& sounds, bool isPlayer,
+                                  std::shared_ptr<engine::Material> material) {
     engine::GameObject& object = parent.CreateChild(name);
     object.layer(LevelTemplates::MarbleLayer);
     object.transform().localPosition(OnBoard(at, LevelPointWalkerView::TrackZ));
@@ -122,9 +130,7 @@ LevelPointWalkerView& BuildMarble(engine::GameObject& parent, const std::string&
 
     // The model: the ball that spins. The player's skin model replaces it.
     engine::GameObject& model = object.CreateChild("Model");
-    AddBall(model,
-            std::make_shared<engine::Material>(
-                name, engine::Color(marble.color.r, marble.color.g, marble.color.b, marble.color.a)),
+    AddBall(model, std::move(material),
             isPlayer ? BoardLook::Current().PlayerMarble : BoardLook::Current().Marble);
 
     engine::GameObject& shadowObject = object.CreateChild("Shadow");
@@ -285,12 +291,18 @@ LevelView& LevelTemplates::Build(engine::GameObject& root, const LevelFile& leve
     // The player's marble first, so that it is linked, stepped and told of contacts before the others.
     engine::GameObject& marblesParent = root.CreateChild("Marbles");
     view.Player = &BuildMarble(marblesParent, "Player", level.player,
-                               PointOrOrigin(level, level.player.point, "the player"), view, sounds, true);
+                               PointOrOrigin(level, level.player.point, "the player"), view, sounds, true,
+                               std::make_shared<engine::Material>("Player", ColorOf(level.player)));
+    auto& colors = root.AddComponent<MarbleColorsView>();
+    colors.PlayerColor = ColorOf(level.player);
     for (std::size_t i = 0; i < level.marbles.size(); ++i) {
         const LevelFile::Marble& marble = level.marbles[i];
         const std::string name = "Marble" + std::to_string(i);
+        auto material = std::make_shared<engine::Material>(name, ColorOf(marble));
+        colors.Marbles.push_back({ColorOf(marble), material});
         view.Marbles.push_back(&BuildMarble(marblesParent, name, marble,
-                                            PointOrOrigin(level, marble.point, name), view, sounds, false));
+                                            PointOrOrigin(level, marble.point, name), view, sounds, false,
+                                            std::move(material)));
     }
     return view;
 }
