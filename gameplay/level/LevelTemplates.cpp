@@ -44,6 +44,9 @@ engine::Logger& Log() {
     return engine::Logger::Get("LevelTemplates");
 }
 
+// How far behind the ball, towards the board, the player's ring lies, in world units.
+constexpr float PlayerRingBehind = 0.02f;
+
 glm::vec3 OnBoard(const glm::vec2& p, float z = 0.0f) {
     return {p.x, p.y, z};
 }
@@ -146,12 +149,26 @@ LevelPointWalkerView& BuildMarble(engine::GameObject& parent, const std::string&
     collider.radius(marble.scale > 0.0f ? marble.radius / marble.scale : marble.radius);
     object.AddComponent<engine::Rigidbody>().isKinematic(true);
 
+    engine::SpriteRenderer* mark = nullptr;
+    if (isPlayer) {
+        // Just behind the ball, so that it rings the ball on the tilted view and lies over the shadow.
+        const BoardLook& look = BoardLook::Current();
+        const float scale = marble.scale > 0.0f ? marble.scale : 1.0f;
+        engine::GameObject& ringObject = object.CreateChild("PlayerRing");
+        ringObject.transform().localPosition(glm::vec3(0.0f, 0.0f, PlayerRingBehind / scale));
+        ringObject.transform().localScale(glm::vec3(look.PlayerRingDiameter / scale));
+        mark = &ringObject.AddComponent<engine::SpriteRenderer>();
+        mark->sprite(BoardMeshes::Ring(look.PlayerRingWidth / look.PlayerRingDiameter));
+        mark->color(look.Themes.front().PlayerRing);
+    }
+
     auto& walker = object.AddComponent<LevelPointWalkerView>();
     walker.StopDuration = marble.stopDuration;
     walker.RotationSpeed = marble.rotationSpeed;
     walker.Level = &level;
     walker.RotateTransform = &model.transform();
     walker.Shadow = &shadow;
+    walker.Mark = mark;
     if (sounds) {
         walker.CollisionSound = sounds(marble.collisionSound);
         walker.GoalSound = sounds(marble.goalSound);
@@ -170,6 +187,10 @@ void BuildGoal(engine::GameObject& parent, int index, const LevelFile::Goal& goa
     const BoardLook& look = BoardLook::Current();
     AddStill(StillChild(object, "HoleRim", {0.0f, -0.012f}, look.HoleDiameter + 2.0f * look.HoleRimWidth),
              BoardMeshes::Disc(false), BoardMeshes::HoleRimMaterial(), BoardMeshes::HoleRimOrder);
+    engine::MeshRenderer& filled = AddStill(
+        StillChild(object, "FilledRim", {0.0f, 0.0f}, look.HoleDiameter + 2.0f * look.FilledRimWidth),
+        BoardMeshes::Disc(false), BoardMeshes::FilledRimMaterial(), BoardMeshes::FilledRimOrder);
+    filled.enabled(false);
     AddStill(StillChild(object, "Hole", {0.0f, 0.0f}, look.HoleDiameter), BoardMeshes::Disc(true),
              BoardMeshes::HoleMaterial(), BoardMeshes::HoleOrder);
     auto& collider = object.AddComponent<engine::SphereCollider>();
@@ -185,7 +206,9 @@ void BuildGoal(engine::GameObject& parent, int index, const LevelFile::Goal& goa
     effect.Ring2EndScale = goal.effect.ring2EndScale;
     effect.Ring2ScaleDuration = goal.effect.ring2ScaleDuration;
     effect.Ring2Delay = goal.effect.ring2Delay;
-    object.AddComponent<GoalView>().Effect = &effect;
+    auto& view = object.AddComponent<GoalView>();
+    view.Effect = &effect;
+    view.FilledRim = &filled;
 }
 
 }  // namespace
@@ -195,7 +218,7 @@ LevelView& LevelTemplates::Build(engine::GameObject& root, const LevelFile& leve
     auto& view = root.AddComponent<LevelView>();
     view.LevelBounds = level.levelBounds;
     view.HintDirections = level.hintDirections;
-    root.AddComponent<BoardThemeView>();
+    auto& theme = root.AddComponent<BoardThemeView>();
     const BoardLook& look = BoardLook::Current();
 
     // The tray fills the frame's open cell, so nothing of the camera's colour shows between the tiles.
@@ -293,6 +316,7 @@ LevelView& LevelTemplates::Build(engine::GameObject& root, const LevelFile& leve
     view.Player = &BuildMarble(marblesParent, "Player", level.player,
                                PointOrOrigin(level, level.player.point, "the player"), view, sounds, true,
                                std::make_shared<engine::Material>("Player", ColorOf(level.player)));
+    theme.PlayerRing = view.Player->Mark;
     auto& colors = root.AddComponent<MarbleColorsView>();
     colors.PlayerColor = ColorOf(level.player);
     for (std::size_t i = 0; i < level.marbles.size(); ++i) {

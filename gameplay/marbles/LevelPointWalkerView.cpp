@@ -444,6 +444,10 @@ void LevelPointWalkerView::AnimateSinkInGoal() {
         return;
     }
     entity->isBlockLeveCompleteDetection(true);
+    // A marble down in a hole is no longer the one the player moves.
+    if (Mark != nullptr) {
+        Mark->enabled(false);
+    }
     RandomService* random = RandomService::View.get();
     PlaySound(GoalSound, GoalSoundVolume,
               GoalSoundPitch +
@@ -472,7 +476,9 @@ void LevelPointWalkerView::AnimateSinkInGoal() {
 
 void LevelPointWalkerView::PlayEffectOfGoal() {
     if (GoalView* goal = _goal.get()) {
-        goal->PlayEffect(MarbleColor());
+        const engine::Color color = MarbleColor();
+        goal->PlayEffect(color);
+        goal->Fill(color);
     }
     Vibrate();
 }
@@ -534,6 +540,9 @@ void LevelPointWalkerView::Undo(const glm::vec3& position, bool isActive, bool r
     _sinkInGoalTween.Kill();
     _goalEffectCall.Kill();
     _undoTween.Kill();
+    if (Mark != nullptr) {
+        Mark->enabled(true);
+    }
     entity->isUndoing(true);
     Deactivate();
     SetPosition(position);
