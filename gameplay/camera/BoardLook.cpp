@@ -1,6 +1,7 @@
 #include "gameplay/camera/BoardLook.hpp"
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -41,8 +42,27 @@ engine::SphereLook ReadMarble(const ConfigJson& json) {
 }
 
 BoardPalette ReadPalette(const ConfigJson& json) {
-    return {json.String("Id"),        json.Color("Well"),   json.Color("Tile"), json.Color("TileShadow"),
-            json.Color("GrooveEdge"), json.Color("Groove"), json.Color("Hole"), json.Color("HoleRim")};
+    return {json.String("Id"),        json.Color("Well"),       json.Color("Tile"),
+            json.Color("TileShadow"), json.Color("GrooveEdge"), json.Color("Groove"),
+            json.Color("Hole"),       json.Color("HoleRim"),    json.Color("PlayerRing")};
+}
+
+MarblePalette ReadMarbleColors(const ConfigJson& json) {
+    MarblePalette palette;
+    const std::vector<std::string> colors = json.Strings("Palette");
+    for (std::size_t i = 0; i < colors.size(); ++i) {
+        const std::optional<engine::Color> color = ConfigJson::ParseHexColor(colors[i]);
+        if (!color) {
+            json.Fail("Palette", "entry " + std::to_string(i) + " is not a colour (#RRGGBB or #RRGGBBAA)");
+        }
+        palette.Colors.push_back(*color);
+    }
+    if (palette.Colors.empty()) {
+        json.Fail("Palette", "must hold at least one colour");
+    }
+    palette.FamilyHueSpan = json.NonNegativeFloat("FamilyHueSpan");
+    palette.NeutralChroma = json.NonNegativeFloat("NeutralChroma");
+    return palette;
 }
 
 engine::Color Hex(std::string_view text) {
@@ -72,10 +92,10 @@ const BoardLook& BoardLook::Current() {
 BoardLook BoardLook::BuiltIn() {
     BoardLook look;
     look.Themes = {
-        {"Default", Hex("#E6E0D6"), Hex("#FFFFFF"), Hex("#CFC7BA"), Hex("#C3CBD8"), Hex("#E4E9F0"),
-         Hex("#2E3344"), Hex("#F4F6FA")},
-        {"Dark", Hex("#242839"), Hex("#363D55"), Hex("#12141D"), Hex("#20253A"), Hex("#454D68"),
-         Hex("#07080D"), Hex("#566080")},
+        {"Default", Hex("#E6E0D6"), Hex("#FFFFFF"), Hex("#CFC7BA"), Hex("#8592A8"), Hex("#E4E9F0"),
+         Hex("#2E3344"), Hex("#F4F6FA"), Hex("#2D3142")},
+        {"Dark", Hex("#12141C"), Hex("#232838"), Hex("#08090D"), Hex("#161A26"), Hex("#707C9E"),
+         Hex("#07080D"), Hex("#707C9E"), Hex("#F4F6FA")},
     };
     engine::SphereLook marble;
     marble.pattern = engine::SphereLook::Pattern::Spots;
@@ -91,6 +111,9 @@ BoardLook BoardLook::BuiltIn() {
     player.outlineColor = Hex("#FFFFFF");
     player.outlineWidth = 0.14f;
     look.PlayerMarble = WithSink(player, 0.45f, 0.15f);
+    for (const char* color : {"#E14841", "#D66B12", "#BA8803", "#059B47", "#0C85EC", "#A953CC"}) {
+        look.MarbleColors.Colors.push_back(Hex(color));
+    }
     return look;
 }
 
@@ -103,6 +126,12 @@ bool BoardLook::Load(const std::filesystem::path& file) {
         look.HoleDiameter = json.NonNegativeFloat("HoleDiameter");
         look.HoleRimWidth = json.NonNegativeFloat("HoleRimWidth");
         look.TileShadowDrop = json.NonNegativeFloat("TileShadowDrop");
+        look.PlayerRingDiameter = json.NonNegativeFloat("PlayerRingDiameter");
+        look.PlayerRingWidth = json.NonNegativeFloat("PlayerRingWidth");
+        look.FilledRimWidth = json.NonNegativeFloat("FilledRimWidth");
+        if (2.0f * look.PlayerRingWidth >= look.PlayerRingDiameter) {
+            json.Fail("PlayerRingWidth", "must be less than half of PlayerRingDiameter");
+        }
         for (const ConfigJson& theme : json.Objects("Themes")) {
             look.Themes.push_back(ReadPalette(theme));
         }
@@ -111,6 +140,7 @@ bool BoardLook::Load(const std::filesystem::path& file) {
         }
         look.Marble = ReadMarble(json.Object("Marble"));
         look.PlayerMarble = ReadMarble(json.Object("PlayerMarble"));
+        look.MarbleColors = ReadMarbleColors(json.Object("MarbleColors"));
         Shared() = std::move(look);
         return true;
     } catch (const ConfigError& error) {

@@ -17,6 +17,22 @@ struct BoardPalette {
     engine::Color Groove;
     engine::Color Hole;
     engine::Color HoleRim;
+    // The ring that marks the player's marble: it must stand out from the tiles as the marble does.
+    engine::Color PlayerRing;
+
+    bool operator==(const BoardPalette&) const = default;
+};
+
+// The colours the other marbles are drawn in, in order: a level marble takes the entry its authored colour
+// stands for, or a later one when that entry is of the player's colour family. Two colours are of one
+// family when both are greys (chroma below NeutralChroma) or both have a hue and their hues lie less than
+// FamilyHueSpan degrees apart (perceptual hue and chroma, of the OKLCh space).
+struct MarblePalette {
+    std::vector<engine::Color> Colors;
+    float FamilyHueSpan = 45.0f;
+    float NeutralChroma = 0.05f;
+
+    bool operator==(const MarblePalette&) const = default;
 };
 
 // How the board is drawn: sizes of the grooves and holes, the palettes of the themes and the looks of the
@@ -32,10 +48,18 @@ struct BoardLook {
     float HoleDiameter = 0.52f;
     float HoleRimWidth = 0.05f;
     float TileShadowDrop = 0.09f;
+    // The player's ring, centred on its marble: its outer diameter and its width, in board units.
+    float PlayerRingDiameter = 0.6f;
+    float PlayerRingWidth = 0.055f;
+    // The lip of a goal that holds a marble, drawn in that marble's colour around the hole.
+    float FilledRimWidth = 0.07f;
     // Never empty; the first serves a theme without its own.
     std::vector<BoardPalette> Themes;
     engine::SphereLook Marble;
     engine::SphereLook PlayerMarble;
+    MarblePalette MarbleColors;
+
+    bool operator==(const BoardLook&) const = default;
 
     const BoardPalette& PaletteFor(const std::string& themeId) const;
 

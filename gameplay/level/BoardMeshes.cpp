@@ -14,6 +14,7 @@
 #include "engine/render/Mesh.hpp"
 #include "engine/render/MeshBuilder.hpp"
 #include "engine/render/Sprite.hpp"
+#include "engine/render/SpriteShape.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/spline/Spline.hpp"
 #include "gameplay/camera/BoardLook.hpp"
@@ -175,6 +176,11 @@ const std::shared_ptr<engine::Material>& BoardMeshes::HoleRimMaterial() {
     return material;
 }
 
+const std::shared_ptr<engine::Material>& BoardMeshes::FilledRimMaterial() {
+    static const auto material = MakeMaterial("FilledRim");
+    return material;
+}
+
 void BoardMeshes::ApplyPalette(const BoardPalette& palette) {
     WellMaterial()->color(palette.Well);
     BlockMaterial()->color(palette.Tile);
@@ -183,6 +189,15 @@ void BoardMeshes::ApplyPalette(const BoardPalette& palette) {
     GrooveMaterial()->color(palette.Groove);
     HoleMaterial()->color(palette.Hole);
     HoleRimMaterial()->color(palette.HoleRim);
+}
+
+std::shared_ptr<const engine::Sprite> BoardMeshes::Ring(float widthShare) {
+    // Fine enough that the ring keeps a smooth edge on the largest board framing.
+    constexpr float Size = 128.0f;
+    engine::Sprite::Settings settings;
+    settings.pixelsPerUnit = Size;
+    return engine::Sprite::FromShape("PlayerRing", engine::SpriteShape::Ring, {Size, Size}, Size * widthShare,
+                                     settings);
 }
 
 const std::shared_ptr<const engine::Sprite>& BoardMeshes::SoftShadow() {

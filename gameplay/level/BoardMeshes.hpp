@@ -25,7 +25,8 @@ struct BoardMeshes {
     static constexpr int TileOrder = -30;
     static constexpr int GrooveEdgeOrder = -20;
     static constexpr int GrooveOrder = -10;
-    static constexpr int HoleRimOrder = -5;
+    static constexpr int HoleRimOrder = -6;
+    static constexpr int FilledRimOrder = -5;
     static constexpr int HoleOrder = -4;
     // The channel sits a little below its lip: the light from the upper left leaves the upper wall in shadow.
     static constexpr glm::vec2 GrooveDrop{0.008f, -0.022f};
@@ -52,7 +53,13 @@ struct BoardMeshes {
     static const std::shared_ptr<engine::Material>& GrooveMaterial();
     static const std::shared_ptr<engine::Material>& HoleMaterial();
     static const std::shared_ptr<engine::Material>& HoleRimMaterial();
+    // White: each goal tints its filled lip by its renderer's colour, the colour of the marble it holds.
+    static const std::shared_ptr<engine::Material>& FilledRimMaterial();
     static void ApplyPalette(const BoardPalette& palette);
+
+    // The ring that marks the player's marble: one unit across, its width the given share of that, white,
+    // tinted by its renderer.
+    static std::shared_ptr<const engine::Sprite> Ring(float widthShare);
 
     // The marble's shadow: a soft round sprite of one unit, tinted by its renderer.
     static const std::shared_ptr<const engine::Sprite>& SoftShadow();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/render/CachedLayerRenderer.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/World.hpp"
 #include "gameplay/camera/BoardLook.hpp"
 #include "gameplay/level/BoardMeshes.hpp"
@@ -20,7 +21,11 @@ void BoardThemeView::Awake() {
 void BoardThemeView::OnAnyThemeConfig(ConfigEntity*, IThemeConfig* theme) {
     // Without a theme yet the board takes the first palette, the default theme's.
     const BoardLook& look = BoardLook::Current();
-    BoardMeshes::ApplyPalette(theme != nullptr ? look.PaletteFor(theme->Id()) : look.Themes.front());
+    const BoardPalette& palette = theme != nullptr ? look.PaletteFor(theme->Id()) : look.Themes.front();
+    BoardMeshes::ApplyPalette(palette);
+    if (engine::SpriteRenderer* ring = PlayerRing.get()) {
+        ring->color(palette.PlayerRing);
+    }
     engine::CachedLayerRenderer::InvalidateAll(world());
 }
 

@@ -2,12 +2,21 @@
 
 #include "engine/ecs/EntityRef.hpp"
 #include "engine/scene/Behaviour.hpp"
+#include "engine/scene/ObjectRef.hpp"
 #include "model/config/ConfigListeners.hpp"
 
-// Keeps the board's materials on the palette of the current theme, on the level's root: applied when the
-// level is built and whenever the theme changes, after which the cached picture of the board is redrawn.
+namespace engine {
+class SpriteRenderer;
+}
+
+// Keeps the board's materials and the player's ring on the palette of the current theme, on the level's
+// root: applied when the level is built and whenever the theme changes, after which the cached picture of
+// the board is redrawn.
 class BoardThemeView : public engine::Behaviour, public IAnyThemeConfigListener {
 public:
+    // Authored: the ring around the player's marble.
+    engine::ObjectRef<engine::SpriteRenderer> PlayerRing;
+
     void OnAnyThemeConfig(ConfigEntity* entity, IThemeConfig* theme) override;
 
 protected:

@@ -28,6 +28,7 @@
 #include "gameplay/level/BoardMeshes.hpp"
 #include "gameplay/level/BoardThemeView.hpp"
 #include "gameplay/level/LevelView.hpp"
+#include "gameplay/level/MarbleColorsView.hpp"
 #include "gameplay/levelfile/LevelFileReader.hpp"
 #include "gameplay/levelfile/ValidateLevel.hpp"
 #include "gameplay/marbles/GoalView.hpp"
@@ -42,6 +43,9 @@ namespace {
 engine::Logger& Log() {
     return engine::Logger::Get("LevelTemplates");
 }
+
+// How far behind the ball, towards the board, the player's ring lies, in world units.
+constexpr float PlayerRingBehind = 0.02f;
 
 glm::vec3 OnBoard(const glm::vec2& p, float z = 0.0f) {
     return {p.x, p.y, z};
@@ -80,6 +84,10 @@ engine::GameObject& StillChild(engine::GameObject& parent, const std::string& na
     return object;
 }
 
+engine::Color ColorOf(const LevelFile::Marble& marble) {
+    return {marble.color.r, marble.color.g, marble.color.b, marble.color.a};
+}
+
 // A shaded ball in place of the ball mesh's triangles, in the material's colour.
 void AddBall(engine::GameObject& model, std::shared_ptr<engine::Material> material,
              const engine::SphereLook& look) {
@@ -112,9 +120,12 @@ std::vector<engine::SplinePoint> CurveOf(const LevelFile::Connection& connection
     return points;
 }
 
+// The ball is drawn in the material's colour, which the player's skin model or the level's marble colours
+// replace.
 LevelPointWalkerView& BuildMarble(engine::GameObject& parent, const std::string& name,
                                   const LevelFile::Marble& marble, const glm::vec2& at, LevelView& level,
-                                  const LevelTemplates::SoundLoader& sounds, bool isPlayer) {
+                                  const LevelTemplates::SoundLoader& sounds, bool isPlayer,
+                                  std::shared_ptr<engine::Material> material) {
     engine::GameObject& object = parent.CreateChild(name);
     object.layer(LevelTemplates::MarbleLayer);
     object.transform().localPosition(OnBoard(at, LevelPointWalkerView::TrackZ));
@@ -122,9 +133,7 @@ LevelPointWalkerView& BuildMarble(engine::GameObject& parent, const std::string&
 
     // The model: the ball that spins. The player's skin model replaces it.
     engine::GameObject& model = object.CreateChild("Model");
-    AddBall(model,
-            std::make_shared<engine::Material>(
-                name, engine::Color(marble.color.r, marble.color.g, marble.color.b, marble.color.a)),
+    AddBall(model, std::move(material),
             isPlayer ? BoardLook::Current().PlayerMarble : BoardLook::Current().Marble);
 
     engine::GameObject& shadowObject = object.CreateChild("Shadow");
@@ -140,12 +149,26 @@ LevelPointWalkerView& BuildMarble(engine::GameObject& parent, const std::string&
     collider.radius(marble.scale > 0.0f ? marble.radius / marble.scale : marble.radius);
     object.AddComponent<engine::Rigidbody>().isKinematic(true);
 
+    engine::SpriteRenderer* mark = nullptr;
+    if (isPlayer) {
+        // Just behind the ball, so that it rings the ball on the tilted view and lies over the shadow.
+        const BoardLook& look = BoardLook::Current();
+        const float scale = marble.scale > 0.0f ? marble.scale : 1.0f;
+        engine::GameObject& ringObject = object.CreateChild("PlayerRing");
+        ringObject.transform().localPosition(glm::vec3(0.0f, 0.0f, PlayerRingBehind / scale));
+        ringObject.transform().localScale(glm::vec3(look.PlayerRingDiameter / scale));
+        mark = &ringObject.AddComponent<engine::SpriteRenderer>();
+        mark->sprite(BoardMeshes::Ring(look.PlayerRingWidth / look.PlayerRingDiameter));
+        mark->color(look.Themes.front().PlayerRing);
+    }
+
     auto& walker = object.AddComponent<LevelPointWalkerView>();
     walker.StopDuration = marble.stopDuration;
     walker.RotationSpeed = marble.rotationSpeed;
     walker.Level = &level;
     walker.RotateTransform = &model.transform();
     walker.Shadow = &shadow;
+    walker.Mark = mark;
     if (sounds) {
         walker.CollisionSound = sounds(marble.collisionSound);
         walker.GoalSound = sounds(marble.goalSound);
@@ -164,6 +187,10 @@ void BuildGoal(engine::GameObject& parent, int index, const LevelFile::Goal& goa
     const BoardLook& look = BoardLook::Current();
     AddStill(StillChild(object, "HoleRim", {0.0f, -0.012f}, look.HoleDiameter + 2.0f * look.HoleRimWidth),
              BoardMeshes::Disc(false), BoardMeshes::HoleRimMaterial(), BoardMeshes::HoleRimOrder);
+    engine::MeshRenderer& filled = AddStill(
+        StillChild(object, "FilledRim", {0.0f, 0.0f}, look.HoleDiameter + 2.0f * look.FilledRimWidth),
+        BoardMeshes::Disc(false), BoardMeshes::FilledRimMaterial(), BoardMeshes::FilledRimOrder);
+    filled.enabled(false);
     AddStill(StillChild(object, "Hole", {0.0f, 0.0f}, look.HoleDiameter), BoardMeshes::Disc(true),
              BoardMeshes::HoleMaterial(), BoardMeshes::HoleOrder);
     auto& collider = object.AddComponent<engine::SphereCollider>();
@@ -179,7 +206,9 @@ void BuildGoal(engine::GameObject& parent, int index, const LevelFile::Goal& goa
     effect.Ring2EndScale = goal.effect.ring2EndScale;
     effect.Ring2ScaleDuration = goal.effect.ring2ScaleDuration;
     effect.Ring2Delay = goal.effect.ring2Delay;
-    object.AddComponent<GoalView>().Effect = &effect;
+    auto& view = object.AddComponent<GoalView>();
+    view.Effect = &effect;
+    view.FilledRim = &filled;
 }
 
 }  // namespace
@@ -189,7 +218,7 @@ LevelView& LevelTemplates::Build(engine::GameObject& root, const LevelFile& leve
     auto& view = root.AddComponent<LevelView>();
     view.LevelBounds = level.levelBounds;
     view.HintDirections = level.hintDirections;
-    root.AddComponent<BoardThemeView>();
+    auto& theme = root.AddComponent<BoardThemeView>();
     const BoardLook& look = BoardLook::Current();
 
     // The tray fills the frame's open cell, so nothing of the camera's colour shows between the tiles.
@@ -285,12 +314,19 @@ LevelView& LevelTemplates::Build(engine::GameObject& root, const LevelFile& leve
     // The player's marble first, so that it is linked, stepped and told of contacts before the others.
     engine::GameObject& marblesParent = root.CreateChild("Marbles");
     view.Player = &BuildMarble(marblesParent, "Player", level.player,
-                               PointOrOrigin(level, level.player.point, "the player"), view, sounds, true);
+                               PointOrOrigin(level, level.player.point, "the player"), view, sounds, true,
+                               std::make_shared<engine::Material>("Player", ColorOf(level.player)));
+    theme.PlayerRing = view.Player->Mark;
+    auto& colors = root.AddComponent<MarbleColorsView>();
+    colors.PlayerColor = ColorOf(level.player);
     for (std::size_t i = 0; i < level.marbles.size(); ++i) {
         const LevelFile::Marble& marble = level.marbles[i];
         const std::string name = "Marble" + std::to_string(i);
+        auto material = std::make_shared<engine::Material>(name, ColorOf(marble));
+        colors.Marbles.push_back({ColorOf(marble), material});
         view.Marbles.push_back(&BuildMarble(marblesParent, name, marble,
-                                            PointOrOrigin(level, marble.point, name), view, sounds, false));
+                                            PointOrOrigin(level, marble.point, name), view, sounds, false,
+                                            std::move(material)));
     }
     return view;
 }

@@ -1,6 +1,9 @@
 #include "gameplay/marbles/GoalView.hpp"
 
 #include "engine/physics/SphereCollider.hpp"
+#include "engine/render/CachedLayerRenderer.hpp"
+#include "engine/render/MeshRenderer.hpp"
+#include "engine/scene/World.hpp"
 #include "gameplay/camera/RingEffect.hpp"
 #include "gameplay/marbles/GoalUndoState.hpp"
 
@@ -11,6 +14,10 @@ void GoalView::Awake() {
 void GoalView::Activate() {
     if (_collider != nullptr) {
         _collider->enabled(true);
+    }
+    if (FilledRim != nullptr && FilledRim->enabled()) {
+        FilledRim->enabled(false);
+        engine::CachedLayerRenderer::InvalidateAll(world());
     }
 }
 
@@ -28,6 +35,20 @@ void GoalView::PlayEffect(const engine::Color& color) {
     if (Effect != nullptr) {
         Effect->Play(color);
     }
+}
+
+void GoalView::Fill(const engine::Color& color) {
+    if (FilledRim == nullptr) {
+        return;
+    }
+    FilledRim->color(engine::Color(color.r, color.g, color.b, 1.0f));
+    FilledRim->enabled(true);
+    // The lip is part of the still board's picture, which a change of colour alone does not redraw.
+    engine::CachedLayerRenderer::InvalidateAll(world());
+}
+
+bool GoalView::IsFilled() const {
+    return FilledRim != nullptr && FilledRim->enabled();
 }
 
 std::unique_ptr<IUndoState> GoalView::CreateUndoState() {

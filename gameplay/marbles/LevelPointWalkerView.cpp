@@ -24,6 +24,7 @@
 #include "gameplay/marbles/GoalView.hpp"
 #include "gameplay/marbles/LevelPointWalkerUndoState.hpp"
 #include "gameplay/marbles/MarbleAnimations.hpp"
+#include "gameplay/marbles/PlayerView.hpp"
 #include "model/contexts/Contexts.hpp"
 #include "model/contexts/ContextsExtensions.hpp"
 #include "model/game/GameMatcher.hpp"
@@ -443,6 +444,10 @@ void LevelPointWalkerView::AnimateSinkInGoal() {
         return;
     }
     entity->isBlockLeveCompleteDetection(true);
+    // A marble down in a hole is no longer the one the player moves.
+    if (Mark != nullptr) {
+        Mark->enabled(false);
+    }
     RandomService* random = RandomService::View.get();
     PlaySound(GoalSound, GoalSoundVolume,
               GoalSoundPitch +
@@ -471,7 +476,9 @@ void LevelPointWalkerView::AnimateSinkInGoal() {
 
 void LevelPointWalkerView::PlayEffectOfGoal() {
     if (GoalView* goal = _goal.get()) {
-        goal->PlayEffect(MarbleColor());
+        const engine::Color color = MarbleColor();
+        goal->PlayEffect(color);
+        goal->Fill(color);
     }
     Vibrate();
 }
@@ -479,16 +486,8 @@ void LevelPointWalkerView::PlayEffectOfGoal() {
 engine::Color LevelPointWalkerView::MarbleColor() const {
     GameEntity* entity = LinkedEntity();
     if (entity != nullptr && entity->isControlledByPlayer() && contexts() != nullptr) {
-        GameContext& game = contexts()->game();
-        GameEntity* selected = ContextsExtensions::GetEntityWithSkinSelected(game, SkinType::Marble);
-        GameEntity* skin = selected != nullptr
-                               ? ContextsExtensions::GetEntityWithSkinId(game, selected->skinSelected().Id)
-                               : nullptr;
-        if (skin != nullptr && skin->hasSkinData() && skin->skinData().Value != nullptr) {
-            // Every skin is a marble skin; the records are MarbleSkinData.
-            return static_cast<const MarbleSkinData*>(skin->skinData().Value)->PlayerColor;
-        }
-        return engine::Color::White();
+        const MarbleSkinData* skin = PlayerView::SelectedSkin(contexts()->game());
+        return skin != nullptr ? skin->PlayerColor : engine::Color::White();
     }
     const auto* renderer = gameObject().GetComponentInChildren<engine::MeshRenderer>(true);
     if (renderer != nullptr && renderer->sharedMaterial() != nullptr) {
@@ -541,6 +540,9 @@ void LevelPointWalkerView::Undo(const glm::vec3& position, bool isActive, bool r
     _sinkInGoalTween.Kill();
     _goalEffectCall.Kill();
     _undoTween.Kill();
+    if (Mark != nullptr) {
+        Mark->enabled(true);
+    }
     entity->isUndoing(true);
     Deactivate();
     SetPosition(position);

@@ -53,6 +53,9 @@ public:
     // descendants of this marble.
     engine::Transform* RotateTransform = nullptr;
     engine::SpriteRenderer* Shadow = nullptr;
+    // The ring that marks the player's marble, a descendant of it; none for the others. It goes while the
+    // marble sinks and comes back when undo lifts the marble out.
+    engine::SpriteRenderer* Mark = nullptr;
 
     LevelPointWalkerView();
 

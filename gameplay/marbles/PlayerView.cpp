@@ -31,16 +31,14 @@ void PlayerView::OnAnySkinSelected(GameEntity* /*entity*/, const SkinType& type,
         return;
     }
     engine::Logger& log = engine::Logger::Get("PlayerView");
-    GameEntity* skin = ContextsExtensions::GetEntityWithSkinId(_contexts->game(), id);
-    if (skin == nullptr || !skin->hasSkinData() || skin->skinData().Value == nullptr) {
+    const MarbleSkinData* data = SkinOf(_contexts->game(), id);
+    if (data == nullptr) {
         log.Warn("Selected marble skin " + id + " is unknown; the marble keeps its model");
         return;
     }
-    // Every skin is a marble skin; the records are MarbleSkinData.
-    const auto& data = static_cast<const MarbleSkinData&>(*skin->skinData().Value);
-    engine::GameObject* model = world().templates().Instantiate(data.PlayerMarble, &gameObject());
+    engine::GameObject* model = world().templates().Instantiate(data->PlayerMarble, &gameObject());
     if (model == nullptr) {
-        log.Warn("Marble model " + data.PlayerMarble + " of skin " + id +
+        log.Warn("Marble model " + data->PlayerMarble + " of skin " + id +
                  " is missing; the marble keeps its model");
         return;
     }
@@ -51,6 +49,20 @@ void PlayerView::OnAnySkinSelected(GameEntity* /*entity*/, const SkinType& type,
     if (LevelPointWalkerView != nullptr) {
         LevelPointWalkerView->RotateTransform = &model->transform();
     }
+}
+
+const MarbleSkinData* PlayerView::SkinOf(GameContext& game, const std::string& id) {
+    GameEntity* skin = ContextsExtensions::GetEntityWithSkinId(game, id);
+    if (skin == nullptr || !skin->hasSkinData() || skin->skinData().Value == nullptr) {
+        return nullptr;
+    }
+    // Every skin is a marble skin; the records are MarbleSkinData.
+    return static_cast<const MarbleSkinData*>(skin->skinData().Value);
+}
+
+const MarbleSkinData* PlayerView::SelectedSkin(GameContext& game) {
+    GameEntity* selected = ContextsExtensions::GetEntityWithSkinSelected(game, SkinType::Marble);
+    return selected != nullptr ? SkinOf(game, selected->skinSelected().Id) : nullptr;
 }
 
 void PlayerView::OnDestroy() {

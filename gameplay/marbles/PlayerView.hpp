@@ -6,7 +6,9 @@
 #include "model/game/GameListeners.hpp"
 
 class Contexts;
+class GameContext;
 class LevelPointWalkerView;
+class MarbleSkinData;
 
 // Dresses the player's marble in the selected marble skin: the skin's model becomes the ball that spins
 // and lifts.
@@ -19,6 +21,11 @@ public:
 
     // The model of the skin shown now; nullptr before a skin is applied.
     engine::GameObject* model() const { return _view.get(); }
+
+    // The record of the marble skin with that id; nullptr when no skin has it.
+    static const MarbleSkinData* SkinOf(GameContext& game, const std::string& id);
+    // The record of the selected marble skin; nullptr when none is selected or its skin is unknown.
+    static const MarbleSkinData* SelectedSkin(GameContext& game);
 
 protected:
     void Awake() override;

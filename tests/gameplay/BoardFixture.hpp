@@ -35,6 +35,7 @@
 #include "model/contexts/Contexts.hpp"
 #include "model/game/GameCleanupSystems.hpp"
 #include "model/game/GameEventSystems.hpp"
+#include "model/game/MarbleSkinData.hpp"
 #include "services/random/RandomService.hpp"
 #include "services/time/EngineTimeProvider.hpp"
 #include "services/time/TimeService.hpp"
@@ -230,6 +231,20 @@ public:
                glm::distance(PositionOf(marble), file.points.at(static_cast<std::size_t>(point))) < 1e-4f;
     }
 
+    // A marble skin entity for the record, as the skin systems make it; the record outlives the board.
+    void AddSkin(const MarbleSkinData& data) {
+        GameEntity* skin = contexts->game().CreateEntity();
+        skin->AddSkinId(data.Id);
+        skin->AddSkinData(&data);
+    }
+    // What choosing a marble skin leaves: the one selection entity, replaced.
+    void SelectSkin(const std::string& id) {
+        if (skinSelection == nullptr) {
+            skinSelection = contexts->game().CreateEntity();
+        }
+        skinSelection->ReplaceSkinSelected(SkinType::Marble, id);
+    }
+
     int SoundRequests() const { return contexts->audio().GetGroup(AudioMatcher::Audio()).count(); }
     int VibrationRequests() const {
         return contexts->app().GetGroup(AppMatcher::TapticImpactFeedback()).count();
@@ -250,6 +265,7 @@ public:
     BoardGameConfig config;
     Contexts* contexts = nullptr;
     GameEntity* levelEntity = nullptr;
+    GameEntity* skinSelection = nullptr;
     LevelView* level = nullptr;
     std::shared_ptr<engine::CapturingAppender> log = std::make_shared<engine::CapturingAppender>();
 };

@@ -24,6 +24,7 @@
 #include "gameplay/camera/BoardLook.hpp"
 #include "gameplay/camera/MainCameraView.hpp"
 #include "gameplay/levelfile/LevelFileReader.hpp"
+#include "gameplay/marbles/ColorContrast.hpp"
 #include "model/game/GameMatcher.hpp"
 #include "model/game/MarbleSkinData.hpp"
 #include "shell/config/AssetThemeConfig.hpp"
@@ -149,6 +150,21 @@ TEST_P(BoardRenderTest, ThePlayersMarbleStandsOutFromEveryOther) {
     for (std::size_t i = 1; i < marbles.size(); ++i) {
         const engine::Color32 other = Average(*picture, PixelOf(marbles[i]->transform().position()), radius);
         EXPECT_GT(Difference(player, other), 60) << "marble " << i;
+    }
+}
+
+TEST_P(BoardRenderTest, ThePlayersRingReadsAgainstTheTilesAllRound) {
+    const auto picture = Render("start");
+    const glm::vec3 centre = _board.player().transform().position();
+    const BoardLook& look = BoardLook::Current();
+    // The middle of the ring's band, in the plane it is drawn in.
+    const float radius = 0.5f * look.PlayerRingDiameter - 0.5f * look.PlayerRingWidth;
+    for (const glm::vec2 along : {glm::vec2(0, 1), glm::vec2(1, 0), glm::vec2(0, -1), glm::vec2(-1, 0)}) {
+        const glm::vec2 pixel = PixelOf(centre + glm::vec3(along * radius, 0.02f));
+        const engine::Color32 seen = picture->Pixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+        const engine::Color shown(seen.r / 255.0f, seen.g / 255.0f, seen.b / 255.0f);
+        EXPECT_GE(ColorContrast::Ratio(shown, Palette().Tile), ColorContrast::GraphicalObjects)
+            << "towards " << along.x << ", " << along.y;
     }
 }
 

@@ -11,6 +11,8 @@
 
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/physics/SphereCollider.hpp"
+#include "engine/render/MeshRenderer.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "gameplay/board/LevelPoint.hpp"
 #include "gameplay/board/LevelPointConnection.hpp"
 #include "gameplay/board/TrackAngles.hpp"
@@ -318,6 +320,33 @@ TEST(LevelPointWalkerViewTest, SinkingEndsHalfASecondAfterTheMarbleArrives) {
     EXPECT_TRUE(board.contexts->game().isLevelComplete());
     EXPECT_EQ(board.SoundRequests(), 1) << "the goal sound";
     EXPECT_EQ(board.VibrationRequests(), 1) << "the goal effect's";
+}
+
+TEST(LevelPointWalkerViewTest, SinkingFillsTheGoalAndTakesThePlayersRingAndUndoGivesBothBack) {
+    Board board;
+    board.Load(IntoGoal());
+    LevelPointWalkerView& player = board.player();
+    GoalView& goal = *board.world.FindObjectOfType<GoalView>();
+    ASSERT_NE(player.Mark, nullptr);
+    ASSERT_NE(goal.FilledRim, nullptr);
+    EXPECT_TRUE(player.Mark->enabled());
+    EXPECT_FALSE(goal.IsFilled());
+    board.Swipe(0);
+    board.Step();
+    const auto snapshot = board.contexts->gameState().undoStack().Value.at(0);
+
+    ASSERT_TRUE(board.StepUntil([&] { return Board::EntityOf(player).isBlockLeveCompleteDetection(); }));
+    EXPECT_FALSE(player.Mark->enabled()) << "a marble down in a hole is no longer the one the player moves";
+    EXPECT_FALSE(goal.IsFilled()) << "the goal fills with the ring burst";
+    ASSERT_TRUE(board.StepUntil([&] { return goal.IsFilled(); }, 30));
+    // Without a skin the player's colour is white.
+    EXPECT_EQ(goal.FilledRim->color(), engine::Color::White());
+
+    for (const auto& state : snapshot) {
+        state->ApplyUndo();
+    }
+    EXPECT_FALSE(goal.IsFilled());
+    EXPECT_TRUE(player.Mark->enabled());
 }
 
 TEST(LevelPointWalkerViewTest, ALevelTornDownWhileAMarbleSinksTakesTheSinkingAndItsEffectAlong) {

@@ -23,16 +23,9 @@ protected:
     void AddSkin(MarbleSkinData& data, const char* id, const char* model) {
         data.Id = id;
         data.PlayerMarble = model;
-        GameEntity* skin = board.contexts->game().CreateEntity();
-        skin->AddSkinId(id);
-        skin->AddSkinData(&data);
+        board.AddSkin(data);
     }
-    void Select(const char* id) {
-        if (selection == nullptr) {
-            selection = board.contexts->game().CreateEntity();
-        }
-        selection->ReplaceSkinSelected(SkinType::Marble, id);
-    }
+    void Select(const char* id) { board.SelectSkin(id); }
     LevelFile Level() const {
         LevelBuilder builder;
         const int a = builder.Point(0, 0);
@@ -45,7 +38,6 @@ protected:
     MarbleSkinData blue;
     MarbleSkinData red;
     MarbleSkinData broken;
-    GameEntity* selection = nullptr;
 };
 
 TEST_F(PlayerViewTest, WearsTheSelectedSkinFromTheStartAndFollowsLaterChoices) {
