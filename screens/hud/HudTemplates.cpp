@@ -17,6 +17,7 @@
 #include "ui/buttons/UiImageButton.hpp"
 #include "ui/buttons/UiInGameButton.hpp"
 #include "ui/elements/UiLabel.hpp"
+#include "ui/elements/UiLabelRow.hpp"
 
 namespace {
 
@@ -75,6 +76,11 @@ void BuildBottomUi(engine::GameObject& root, const HudLayout& layout) {
         &BarButton<UndoView>(root, "UndoButton", layout.UndoButton, "\u21B6", "BottomUiButton.Undo.Label"));
     view._bottomUiButtons.push_back(&BarButton<SkipLevelView>(root, "SkipButton", layout.SkipButton, "\u00BB",
                                                               "BottomUiButton.Skip.Label"));
+    // The three names side by side in one size, so that a short one does not look the most important.
+    auto& names = root.AddComponent<UiLabelRow>();
+    for (BottomUiButton* button : view._bottomUiButtons) {
+        names.Add(*button->_button->Label);
+    }
 }
 
 }  // namespace
