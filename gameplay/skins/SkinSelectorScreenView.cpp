@@ -23,6 +23,7 @@
 #include "ui/buttons/UiButton.hpp"
 #include "ui/elements/UiElement.hpp"
 #include "ui/elements/UiLabel.hpp"
+#include "ui/elements/UiLabelRow.hpp"
 
 namespace {
 
@@ -173,6 +174,9 @@ void SkinSelectorScreenView::AddSkinButtonRow(const std::vector<std::string>& id
         rect.anchorMax(anchor);
         rect.anchoredPosition({0.0f, 0.0f});
         cell->OnSelected.Add(this, [this](SkinSelectionView& selected) { OnSkinSelected(selected); });
+        if (LevelLockLabels != nullptr && cell->LevelText != nullptr) {
+            LevelLockLabels->Add(*cell->LevelText);
+        }
         if (static_cast<std::size_t>(c) < ids.size()) {
             _skinSelections[ids[static_cast<std::size_t>(c)]] = cell;
             cell->SetSkin(contexts(), ids[static_cast<std::size_t>(c)]);

@@ -19,6 +19,7 @@ class AdButton;
 class SkinSelectionView;
 class UiButton;
 class UiLabel;
+class UiLabelRow;
 
 // The skin screen: every skin of one type in a grid of cells (coin skins first, then level skins), a
 // button that buys the next coin skin through a short roulette, and a button that gives coins for a
@@ -43,6 +44,8 @@ public:
     UiButton* UnlockRandomButton = nullptr;
     AdButton* GetMoneyThroughAdsButton = nullptr;
     int Columns = 3;
+    // Every cell's level lock joins it, so that all the counts are set in one size; may be empty.
+    UiLabelRow* LevelLockLabels = nullptr;
 
     void Link(Contexts& contexts, GameEntity* entity) override;
     void AddListeners() override;

@@ -19,6 +19,7 @@
 #include "ui/elements/UiElement.hpp"
 #include "ui/elements/UiImage.hpp"
 #include "ui/elements/UiLabel.hpp"
+#include "ui/elements/UiLabelRow.hpp"
 #include "ui/elements/UiThemeableImage.hpp"
 #include "ui/transitions/UiScreen.hpp"
 
@@ -137,6 +138,8 @@ UiButton& ScreenWidgets::TextButton(engine::GameObject& parent, const std::strin
     engine::RectTransform::Stretch(text).offsetMin({padding, 0.0f});
     engine::RectTransform::Ensure(text).offsetMax({-padding, 0.0f});
     button.Label = &AddLabel(text, UiLabelStyle::ButtonText, key, {});
+    // A button's name keeps one line: a long one shrinks rather than breaks.
+    button.Label->Label->enableWordWrapping(false);
     return button;
 }
 
@@ -226,6 +229,7 @@ UiInGameButton& ScreenWidgets::InGameButton(engine::GameObject& parent, const st
     Place(text, {0.5f, 0.0f}, {0.0f, layout.InGameLabelHeight / 2.0f},
           {size.x + layout.InGameLabelOverhang, layout.InGameLabelHeight});
     button.Label = &AddLabel(text, UiLabelStyle::Copy, key, {});
+    button.Label->Label->enableWordWrapping(false);
     return button;
 }
 
@@ -257,6 +261,8 @@ CurrencyUiView& ScreenWidgets::CoinCounter(engine::GameObject& parent, const std
     amount.Label->enableAutoSizing(false);
     amount.Label->enableWordWrapping(false);
     amount.Label->fontSize(layout.CoinCounterFontSize);
+    // A balance of more digits than the counter was drawn for shrinks instead of running off its plate.
+    text.AddComponent<UiLabelRow>().Add(amount);
     auto& counter = object.AddComponent<CurrencyUiView>();
     counter.MoneyText = &amount;
     counter.Icon = &icon.transform();

@@ -22,7 +22,7 @@ struct WidgetLayout {
     float DiscGlyphOffsetX = 0.04f;
     engine::Color DiscGlyphColor{1.0f, 1.0f, 1.0f, 1.0f};
     float InGameLabelHeight = 56.0f;
-    float InGameLabelOverhang = 40.0f;
+    float InGameLabelOverhang = 110.0f;
     // The coin counter of the top bar; the level-complete popup puts its own at the same place, so
     // that the coins land on the one counter a player has seen all along.
     LayoutBox CoinCounter{{1.0f, 1.0f}, {-200.0f, -300.0f}, {300.0f, 100.0f}};

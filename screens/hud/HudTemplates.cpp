@@ -19,6 +19,7 @@
 #include "ui/buttons/UiImageButton.hpp"
 #include "ui/buttons/UiInGameButton.hpp"
 #include "ui/elements/UiLabel.hpp"
+#include "ui/elements/UiLabelRow.hpp"
 
 namespace {
 
@@ -91,6 +92,11 @@ void BuildBottomUi(engine::GameObject& root, const HudLayout& layout) {
     band.BandEdge = BarBand::Edge::Bottom;
     for (BottomUiButton* button : view._bottomUiButtons) {
         band.Elements.push_back(RectOf(button->gameObject()));
+    }
+    // The three names side by side in one size, so that a short one does not look the most important.
+    auto& names = root.AddComponent<UiLabelRow>();
+    for (BottomUiButton* button : view._bottomUiButtons) {
+        names.Add(*button->_button->Label);
     }
 }
 

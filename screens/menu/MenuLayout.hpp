@@ -15,7 +15,7 @@ struct MenuLayout {
     LayoutBox SettingsButton{{0.5f, 0.0f}, {-260.0f, 240.0f}, {160.0f, 160.0f}};
     LayoutBox SkinButton{{0.5f, 0.0f}, {0.0f, 240.0f}, {160.0f, 160.0f}};
     LayoutBox RateButton{{0.5f, 0.0f}, {260.0f, 240.0f}, {160.0f, 160.0f}};
-    LayoutBox GdprReminderButton{{0.5f, 1.0f}, {0.0f, -140.0f}, {560.0f, 120.0f}};
+    LayoutBox GdprReminderButton{{0.5f, 1.0f}, {0.0f, -140.0f}, {720.0f, 120.0f}};
 
     LayoutBox BackButton{{0.0f, 1.0f}, {120.0f, -150.0f}, {140.0f, 140.0f}};
     LayoutBox SettingsTitle{{0.5f, 1.0f}, {0.0f, -150.0f}, {640.0f, 140.0f}};

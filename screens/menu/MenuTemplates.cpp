@@ -18,6 +18,7 @@
 #include "ui/elements/UiElement.hpp"
 #include "ui/elements/UiImage.hpp"
 #include "ui/elements/UiLabel.hpp"
+#include "ui/elements/UiLabelRow.hpp"
 #include "ui/transitions/UiScreen.hpp"
 
 namespace {
@@ -75,8 +76,11 @@ UiButton& Row(engine::GameObject& root, const std::string& name, const LayoutBox
               const std::string& key, UiSwitch*& toggle) {
     UiButton& row = TextButton(root, name, box, UiButtonStyle::Light, key);
     row.Label->Label->alignment(engine::TextAnchor::MiddleLeft);
-    engine::RectTransform::Ensure(row.Label->gameObject()).offsetMin({inset, 0.0f});
     const float switchWidth = ScreenWidgets::Layout().SwitchSize.x;
+    // The name ends where the switch begins, with the same gap as at the row's start.
+    auto& text = engine::RectTransform::Ensure(row.Label->gameObject());
+    text.offsetMin({inset, 0.0f});
+    text.offsetMax({-2.0f * inset - switchWidth, 0.0f});
     toggle = &ScreenWidgets::Switch(row.gameObject(), name + "Switch", {1.0f, 0.5f},
                                     {-inset - switchWidth / 2.0f, 0.0f});
     return row;
@@ -103,6 +107,12 @@ void BuildSettings(engine::GameObject& root, const MenuLayout& layout) {
                                       "Settings.RateButton");
     settings.GdprButton = &TextButton(content, "GdprButton", layout.SettingsGdprButton, UiButtonStyle::Subtle,
                                       "Settings.GdprOptOutButton");
+    // One list of choices: every name in the size the longest one allows.
+    auto& names = content.AddComponent<UiLabelRow>();
+    for (UiButton* button : {settings.SoundButton, settings.VibrationButton, settings.DarkThemeButton,
+                             settings.RateButton, settings.GdprButton}) {
+        names.Add(*button->Label);
+    }
 }
 
 }  // namespace

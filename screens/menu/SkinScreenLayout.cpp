@@ -1,7 +1,5 @@
 #include "screens/menu/SkinScreenLayout.hpp"
 
-#include "screens/common/ViewLayout.hpp"
-
 SkinScreenLayout SkinScreenLayout::Load(const std::filesystem::path& file) {
     return ViewLayout::Load<SkinScreenLayout>(
         file, "SkinScreen", [](const ConfigJson& json, SkinScreenLayout& read) {
@@ -23,9 +21,20 @@ SkinScreenLayout SkinScreenLayout::Load(const std::filesystem::path& file) {
             read.SelectedBadgeSize = json.NonNegativeFloat("SelectedBadgeSize");
             read.SelectedColor = json.Color("SelectedColor");
             read.LevelTextFontSize = json.NonNegativeFloat("LevelTextFontSize");
+            read.LevelTextMinFontSize = json.NonNegativeFloat("LevelTextMinFontSize");
+            if (read.LevelTextMinFontSize > read.LevelTextFontSize) {
+                json.Fail("LevelTextMinFontSize", "must not be larger than LevelTextFontSize");
+            }
+            read.LevelText = ViewLayout::Box(json, "LevelText");
+            read.BackButton = ViewLayout::Box(json, "BackButton");
+            read.Title = ViewLayout::Box(json, "Title");
             read.TitleFontSize = json.NonNegativeFloat("TitleFontSize");
             read.ButtonSize = json.Vec2("ButtonSize");
             read.ButtonFontSize = json.NonNegativeFloat("ButtonFontSize");
+            read.ButtonMinFontSize = json.NonNegativeFloat("ButtonMinFontSize");
+            if (read.ButtonMinFontSize > read.ButtonFontSize) {
+                json.Fail("ButtonMinFontSize", "must not be larger than ButtonFontSize");
+            }
             read.ButtonBottom = json.NonNegativeFloat("ButtonBottom");
             read.CoinSize = json.NonNegativeFloat("CoinSize");
             read.CounterSize = json.Vec2("CounterSize");

@@ -29,6 +29,7 @@
 #include "ui/elements/UiElement.hpp"
 #include "ui/elements/UiImage.hpp"
 #include "ui/elements/UiLabel.hpp"
+#include "ui/elements/UiLabelRow.hpp"
 #include "ui/elements/UiThemeableImage.hpp"
 #include "ui/transitions/UiScreen.hpp"
 
@@ -138,10 +139,13 @@ void BuildCell(engine::GameObject& root, const SkinScreenLayout& layout) {
     Widgets::Picture(padlock, UiAssets::Sprite(SkinSelectorTemplate::LockSprite), engine::Color::White());
     cell.Lock = &lock;
 
-    // A locked level skin's count, over the lower edge of the plate.
-    UiLabel& level = Text(root, "LevelText", kBottom, {0.0f, layout.LevelTextFontSize * 0.8f},
-                          {layout.CellSize - 16.0f, layout.LevelTextFontSize * 1.3f},
-                          layout.LevelTextFontSize, UiLabelStyle::Copy);
+    // A locked level skin's count, on one line between the marble's ring and the plate's lower edge; the
+    // screen sets every cell's count in one size.
+    const LayoutBox& box = layout.LevelText;
+    UiLabel& level = Text(root, "LevelText", box.Anchor, box.Position, box.Size, layout.LevelTextFontSize,
+                          UiLabelStyle::Copy);
+    level.Label->enableWordWrapping(false);
+    level.Label->fontSizeMin(layout.LevelTextMinFontSize);
     level.IsLocalizable = false;
     level.gameObject().SetActive(false);
     cell.LevelText = &level;
@@ -190,12 +194,15 @@ UiLabel& CoinAmount(engine::GameObject& parent, const std::string& name, glm::ve
 }
 
 UiButton& OfferButton(engine::GameObject& root, const std::string& name, float x, UiButtonStyle style,
-                      const std::string& key, const SkinScreenLayout& layout, UiLabel*& amount) {
+                      const std::string& key, const SkinScreenLayout& layout, UiLabel*& amount,
+                      UiLabelRow& names) {
     UiButton& button =
         Widgets::TextButton(root, name, kBottom, {x, layout.ButtonBottom}, layout.ButtonSize, style, key);
     button.Image->Image->type(engine::SpriteDrawMode::Sliced);
     button.Label->Label->enableAutoSizing(false);
     button.Label->Label->fontSize(layout.ButtonFontSize);
+    button.Label->Label->fontSizeMin(layout.ButtonMinFontSize);
+    names.Add(*button.Label);
     // The name above, the coins below.
     auto& label = engine::RectTransform::Ensure(button.Label->gameObject());
     label.offsetMin({24.0f, layout.ButtonSize.y * 0.45f});
@@ -212,10 +219,14 @@ void BuildScreen(engine::GameObject& root, const SkinScreenLayout& layout) {
     view.RowTemplate = SkinSelectorTemplate::RowTemplate;
     view.SelectionTemplate = SkinSelectorTemplate::CellTemplate;
 
+    view.LevelLockLabels = &root.AddComponent<UiLabelRow>();
+    const LayoutBox& back = layout.BackButton;
     screen.BackButton =
-        &Widgets::IconButton(root, "BackButton", kTopLeft, {120.0f, -150.0f}, 140.0f, "\u2190");
-    Text(root, "Title", kTop, {0.0f, -150.0f}, {600.0f, 140.0f}, layout.TitleFontSize, UiLabelStyle::Title,
-         "SkinSelector.Title");
+        &Widgets::IconButton(root, "BackButton", back.Anchor, back.Position, back.Size.x, "\u2190");
+    const LayoutBox& title = layout.Title;
+    Text(root, "Title", title.Anchor, title.Position, title.Size, layout.TitleFontSize, UiLabelStyle::Title,
+         "SkinSelector.Title")
+        .Label->enableWordWrapping(false);
 
     // The balance, where the coins of a video fly to.
     engine::GameObject& money = Widgets::Element(
@@ -247,10 +258,14 @@ void BuildScreen(engine::GameObject& root, const SkinScreenLayout& layout) {
     view.SelectionGrid = &grid.transform();
 
     const float half = layout.ButtonSize.x * 0.5f + 20.0f;
-    view.UnlockRandomButton = &OfferButton(root, "UnlockRandomButton", -half, UiButtonStyle::PurchaseButton,
-                                           "SkinSelector.UnlockRandomButton", layout, view.SkinCostText);
-    UiButton& adPlate = OfferButton(root, "GetMoneyThroughAdsButton", half, UiButtonStyle::AdButton,
-                                    "SkinSelector.GetMoneyThroughAdsButton", layout, view.AdRewardText);
+    // The two offers side by side, their names in one size.
+    auto& offers = root.AddComponent<UiLabelRow>();
+    view.UnlockRandomButton =
+        &OfferButton(root, "UnlockRandomButton", -half, UiButtonStyle::PurchaseButton,
+                     "SkinSelector.UnlockRandomButton", layout, view.SkinCostText, offers);
+    UiButton& adPlate =
+        OfferButton(root, "GetMoneyThroughAdsButton", half, UiButtonStyle::AdButton,
+                    "SkinSelector.GetMoneyThroughAdsButton", layout, view.AdRewardText, offers);
     auto& ad = adPlate.gameObject().AddComponent<AdButton>();
     ad.button = &adPlate;
     ad.adTrigger = "SkinSelectorCoins";

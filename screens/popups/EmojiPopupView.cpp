@@ -1,6 +1,7 @@
 #include "screens/popups/EmojiPopupView.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/audio/AudioClip.hpp"
 #include "engine/canvas/RectTransform.hpp"
@@ -23,6 +24,7 @@
 #include "ui/elements/UiAssets.hpp"
 #include "ui/elements/UiImage.hpp"
 #include "ui/elements/UiLabel.hpp"
+#include "ui/elements/UiLabelRow.hpp"
 
 namespace {
 
@@ -126,6 +128,10 @@ void EmojiPopupView::RandomTitle(const std::string& key) {
     }
     Label->IsLocalizable = false;
     Label->Text(ListExtensions::Random(entries));
+    // Every entry sets the size, so the title does not grow or shrink from one showing to the next.
+    if (TitleRow != nullptr) {
+        TitleRow->Variants(*Label, std::move(entries));
+    }
 }
 
 void EmojiPopupView::PlaySound() {

@@ -14,6 +14,7 @@
 
 class UiImage;
 class UiLabel;
+class UiLabelRow;
 namespace engine {
 class AudioClip;
 class RectTransform;
@@ -28,6 +29,8 @@ public:
     UiImage* Emoji = nullptr;
     engine::RectTransform* EmojiTransform = nullptr;
     UiLabel* Label = nullptr;
+    // Sizes the title for every entry of its list; may be empty.
+    UiLabelRow* TitleRow = nullptr;
     std::string Sound;
 
     const engine::SequenceHandle& emojiSequence() const { return _emojiSequence; }

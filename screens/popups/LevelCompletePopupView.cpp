@@ -1,9 +1,12 @@
 #include "screens/popups/LevelCompletePopupView.hpp"
 
+#include <string>
+
 #include "gameplay/currency/BonusCurrencyView.hpp"
 #include "model/contexts/Contexts.hpp"
 #include "model/theme/IThemeConfig.hpp"
 #include "ui/buttons/UiButton.hpp"
+#include "ui/elements/UiLabel.hpp"
 
 void LevelCompletePopupView::Link(Contexts& contexts, GameEntity* entity) {
     EmojiPopupView::Link(contexts, entity);
@@ -14,6 +17,9 @@ void LevelCompletePopupView::Link(Contexts& contexts, GameEntity* entity) {
     if (BonusCurrency != nullptr) {
         BonusCurrency->BeginOffer(entity);
     }
+    DropCurrencyListener();
+    _currencyListener = contexts.game().CreateEntity();
+    _currencyListener->AddAnyCurrencyListener(this);
 }
 
 void LevelCompletePopupView::Cleanup(bool isPooled) {
@@ -21,8 +27,32 @@ void LevelCompletePopupView::Cleanup(bool isPooled) {
     if (BonusCurrency != nullptr) {
         BonusCurrency->EndOffer();
     }
+    DropCurrencyListener();
     StopEmoji();
     EmojiPopupView::Cleanup(isPooled);
+}
+
+void LevelCompletePopupView::OnDestroy() {
+    DropCurrencyListener();
+    EmojiPopupView::OnDestroy();
+}
+
+void LevelCompletePopupView::OnAnyCurrency(GameEntity*, int32_t) {
+    // The coins of a claim are credited after the claim itself; from then on the payout shown is the
+    // one paid, not the base payout the offer started from.
+    if (BonusCurrency == nullptr || !BonusCurrency->claimed() || BonusCurrency->BonusCurrency == nullptr) {
+        return;
+    }
+    std::string paid = "+";
+    paid += std::to_string(BonusCurrency->currency() * BonusCurrency->multiplier());
+    BonusCurrency->BonusCurrency->Text(std::move(paid));
+}
+
+void LevelCompletePopupView::DropCurrencyListener() {
+    if (_currencyListener != nullptr && _currencyListener->isEnabled()) {
+        _currencyListener->Destroy();
+    }
+    _currencyListener = nullptr;
 }
 
 void LevelCompletePopupView::AddListeners() {

@@ -24,32 +24,64 @@
 #include "ui/elements/UiElement.hpp"
 #include "ui/elements/UiImage.hpp"
 #include "ui/elements/UiLabel.hpp"
+#include "ui/elements/UiLabelRow.hpp"
 #include "ui/transitions/UiPopup.hpp"
 
 namespace {
 
 using Widgets = ScreenWidgets;
 
-// A label at an authored size: one word carries the moment, so titles do not shrink to fit.
-UiLabel& Text(engine::GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
-              glm::vec2 size, float fontSize, UiLabelStyle style, const std::string& key = {},
+UiLabel& Text(engine::GameObject& parent, const std::string& name, const LayoutBox& box, float fontSize,
+              float minFontSize, UiLabelStyle style, const std::string& key = {},
               const std::string& authored = {}) {
-    UiLabel& label = Widgets::Label(parent, name, anchor, position, size, style, key, authored);
+    UiLabel& label = Widgets::Label(parent, name, box.Anchor, box.Position, box.Size, style, key, authored);
     label.Label->enableAutoSizing(false);
     label.Label->fontSize(fontSize);
+    label.Label->fontSizeMin(minFontSize);
     return label;
 }
 
-UiButton& Button(engine::GameObject& parent, const std::string& name, glm::vec2 position,
+// A label that shrinks from its authored size to fit its box, and no further than its smallest size.
+UiLabelRow& Fitted(UiLabel& label) {
+    auto& row = label.gameObject().AddComponent<UiLabelRow>();
+    row.Add(label);
+    return row;
+}
+
+// One line at the largest size that fits, down to the title's floor.
+UiLabelRow& Title(engine::GameObject& parent, const LayoutBox& box, float fontSize, float minFontSize,
+                  const std::string& key, const std::string& authored, UiLabel** label = nullptr) {
+    UiLabel& title =
+        Text(parent, "Title", box, fontSize, minFontSize, UiLabelStyle::PopupTitle, key, authored);
+    title.Label->enableWordWrapping(false);
+    if (label != nullptr) {
+        *label = &title;
+    }
+    return Fitted(title);
+}
+
+// Copy wraps within its box and shrinks when it needs more lines than the box holds.
+UiLabel& Copy(engine::GameObject& parent, const LayoutBox& box, const PopupLayout& layout,
+              const std::string& key, const std::string& authored) {
+    UiLabel& copy = Text(parent, "Text", box, layout.CopyFontSize, layout.CopyMinFontSize,
+                         UiLabelStyle::PopupCopy, key, authored);
+    copy.Label->enableWordWrapping(true);
+    Fitted(copy);
+    return copy;
+}
+
+// A button whose name keeps one line, in the size the popup's buttons share.
+UiButton& Button(engine::GameObject& parent, const std::string& name, const LayoutBox& box,
                  const PopupLayout& layout, UiButtonStyle style, const std::string& key,
-                 const std::string& authored) {
-    UiButton& button =
-        Widgets::TextButton(parent, name, {0.5f, 0.5f}, position, layout.ButtonSize, style, key);
+                 const std::string& authored, UiLabelRow& buttons) {
+    UiButton& button = Widgets::TextButton(parent, name, box.Anchor, box.Position, box.Size, style, key);
     // Sliced, so that the rounded corners keep their radius on a wide plate.
     button.Image->Image->type(engine::SpriteDrawMode::Sliced);
     button.Label->Label->text(authored);
     button.Label->Label->enableAutoSizing(false);
     button.Label->Label->fontSize(layout.ButtonFontSize);
+    button.Label->Label->fontSizeMin(layout.ButtonMinFontSize);
+    buttons.Add(*button.Label);
     return button;
 }
 
@@ -57,9 +89,12 @@ UiButton& Button(engine::GameObject& parent, const std::string& name, glm::vec2 
 struct PopupParts {
     engine::GameObject* panel = nullptr;
     UiPopup* popup = nullptr;
+    // The popup's button names, set in one size.
+    UiLabelRow* buttons = nullptr;
 };
 
-PopupParts Root(engine::GameObject& root, const PopupLayout& layout, glm::vec2 panelSize) {
+PopupParts Root(engine::GameObject& root, const PopupLayout& layout, float panelHeight) {
+    const glm::vec2 panelSize(layout.PanelWidth, panelHeight);
     engine::RectTransform::Stretch(root);
     root.AddComponent<UiElement>();
     auto& group = root.AddComponent<engine::CanvasGroup>();
@@ -79,57 +114,57 @@ PopupParts Root(engine::GameObject& root, const PopupLayout& layout, glm::vec2 p
     auto& popup = root.AddComponent<UiPopup>();
     popup.Popup = &plate;
     popup.FadeGroup = &group;
-    return {&panel, &popup};
+    return {&panel, &popup, &panel.AddComponent<UiLabelRow>()};
 }
 
 // The emoji rides half over the panel's top edge.
-void Emoji(EmojiPopupView& view, engine::GameObject& panel, const PopupLayout& layout, glm::vec2 panelSize) {
+void Emoji(EmojiPopupView& view, engine::GameObject& panel, const PopupLayout& layout) {
     engine::GameObject& emoji = panel.CreateChild("Emoji");
-    auto& rect = Widgets::Place(emoji, {0.5f, 0.5f}, {0.0f, panelSize.y * 0.5f}, glm::vec2(layout.EmojiSize));
+    auto& rect = Widgets::Place(emoji, {0.5f, 1.0f}, {0.0f, 0.0f}, glm::vec2(layout.EmojiSize));
     view.Emoji = &Widgets::Picture(emoji, UiAssets::Sprite("EmojiGrin"));
     view.EmojiTransform = &rect;
 }
 
-engine::GameObject& Coin(engine::GameObject& parent, const std::string& name, glm::vec2 position,
-                         float size) {
-    engine::GameObject& coin = parent.CreateChild(name);
-    Widgets::Place(coin, {0.5f, 0.5f}, position, glm::vec2(size));
+engine::GameObject& Coin(engine::GameObject& parent, const std::string& name, const LayoutBox& box) {
+    engine::GameObject& coin = Widgets::Element(parent, name, box.Anchor, box.Position, box.Size);
     Widgets::Picture(coin, UiAssets::Sprite("Coin"));
     return coin;
 }
 
 void BuildLevelComplete(engine::GameObject& root, const PopupLayout& layout) {
-    const glm::vec2 size = layout.PanelSize;
-    PopupParts parts = Root(root, layout, size);
+    const PopupLayout::LevelCompleteParts& parts = layout.LevelComplete;
+    PopupParts popup = Root(root, layout, parts.PanelHeight);
+    engine::GameObject& panel = *popup.panel;
     auto& view = root.AddComponent<LevelCompletePopupView>();
     view.Sound = "LevelCompleteSound";
-    Emoji(view, *parts.panel, layout, size);
-    const float top = size.y * 0.5f;
-    view.Label = &Text(*parts.panel, "Title", {0.5f, 0.5f}, {0.0f, top - 250.0f}, {size.x - 80.0f, 150.0f},
-                       layout.TitleFontSize, UiLabelStyle::PopupTitle, {}, "Well done!");
-    Text(*parts.panel, "Text", {0.5f, 0.5f}, {0.0f, top - 365.0f}, {size.x - 120.0f, 80.0f},
-         layout.CopyFontSize, UiLabelStyle::PopupCopy, "LevelComplete.Text", "Every marble found its goal.");
+    Emoji(view, panel, layout);
+    view.TitleRow = &Title(panel, parts.Title, layout.TitleFontSize, layout.TitleMinFontSize, {},
+                           "Well done!", &view.Label);
+    Copy(panel, parts.Text, layout, "LevelComplete.Text", "Every marble found its goal.");
 
     // The base payout: a coin and "+N".
-    engine::GameObject& reward = parts.panel->CreateChild("Reward");
-    Widgets::Place(reward, {0.5f, 0.5f}, {0.0f, top - 490.0f}, {size.x - 80.0f, 130.0f});
-    Coin(reward, "Coin", {-90.0f, 0.0f}, layout.CoinSize * 1.2f);
-    UiLabel& base = Text(reward, "Amount", {0.5f, 0.5f}, {60.0f, 0.0f}, {260.0f, 130.0f},
-                         layout.RewardFontSize, UiLabelStyle::MoneyText);
+    engine::GameObject& reward = panel.CreateChild("Reward");
+    engine::RectTransform::Stretch(reward);
+    Coin(reward, "Coin", parts.RewardCoin);
+    UiLabel& base = Text(reward, "Amount", parts.RewardAmount, layout.RewardFontSize, layout.RewardFontSize,
+                         UiLabelStyle::MoneyText);
+    base.Label->enableWordWrapping(false);
+    base.Label->alignment(engine::TextAnchor::MiddleLeft);
     base.Label->text("+25");
 
     auto& bonus = root.AddComponent<BonusCurrencyView>();
-    const float bonusY = top - 680.0f;
-    UiButton& bonusButton =
-        Button(*parts.panel, "BonusButton", {0.0f, bonusY}, layout, UiButtonStyle::AdButton, {}, "Get x2");
+    UiButton& bonusButton = Button(panel, "BonusButton", parts.BonusButton, layout, UiButtonStyle::AdButton,
+                                   {}, "Get x2", *popup.buttons);
     // "Get xM" on the left half, the multiplied amount with its coin on the right.
     engine::RectTransform::Ensure(bonusButton.Label->gameObject())
-        .offsetMax({-layout.ButtonSize.x * 0.5f + 20.0f, 0.0f});
-    engine::GameObject& offer = bonusButton.gameObject().CreateChild("Offer");
-    Widgets::Place(offer, {0.5f, 0.5f}, {150.0f, 0.0f}, {300.0f, 120.0f});
-    Coin(offer, "Coin", {-70.0f, 0.0f}, layout.CoinSize * 0.8f);
-    UiLabel& multiplied = Text(offer, "Amount", {0.5f, 0.5f}, {50.0f, 0.0f}, {180.0f, 120.0f},
+        .offsetMax({-parts.BonusButton.Size.x * 0.5f + parts.BonusLabelRight, 0.0f});
+    const LayoutBox& offerBox = parts.BonusOffer;
+    engine::GameObject& offer = Widgets::Element(bonusButton.gameObject(), "Offer", offerBox.Anchor,
+                                                 offerBox.Position, offerBox.Size);
+    Coin(offer, "Coin", parts.BonusOfferCoin);
+    UiLabel& multiplied = Text(offer, "Amount", parts.BonusOfferAmount, layout.ButtonFontSize,
                                layout.ButtonFontSize, UiLabelStyle::ButtonText);
+    multiplied.Label->enableWordWrapping(false);
     multiplied.Label->text("50");
     bonus.BonusButton = &bonusButton;
     bonus.BonusCurrency = &base;
@@ -138,8 +173,8 @@ void BuildLevelComplete(engine::GameObject& root, const PopupLayout& layout) {
     view.BonusCurrency = &bonus;
 
     view.ContinueButton =
-        &Button(*parts.panel, "ContinueButton", {0.0f, bonusY - layout.ButtonSize.y - layout.ButtonSpacing},
-                layout, UiButtonStyle::Accent, "LevelComplete.Continue", "Continue");
+        &Button(panel, "ContinueButton", parts.ContinueButton, layout, UiButtonStyle::Accent,
+                "LevelComplete.Continue", "Continue", *popup.buttons);
 
     // The popup's own coin counter lies over the top bar's, above the dim, and shows while the
     // multiplied payout flies into it.
@@ -156,72 +191,56 @@ void BuildLevelComplete(engine::GameObject& root, const PopupLayout& layout) {
 }
 
 void BuildLevelFail(engine::GameObject& root, const PopupLayout& layout) {
-    const glm::vec2 size(layout.PanelSize.x, layout.PanelSize.y * 0.72f);
-    PopupParts parts = Root(root, layout, size);
+    const PopupLayout::Card& card = layout.LevelFail;
+    PopupParts popup = Root(root, layout, card.PanelHeight);
     auto& view = root.AddComponent<LevelFailPopupView>();
-    Emoji(view, *parts.panel, layout, size);
-    const float top = size.y * 0.5f;
-    view.Label = &Text(*parts.panel, "Title", {0.5f, 0.5f}, {0.0f, top - 270.0f}, {size.x - 80.0f, 150.0f},
-                       layout.TitleFontSize, UiLabelStyle::PopupTitle, {}, "Oops!");
-    Text(*parts.panel, "Text", {0.5f, 0.5f}, {0.0f, top - 400.0f}, {size.x - 120.0f, 90.0f},
-         layout.CopyFontSize, UiLabelStyle::PopupCopy, "LevelFail.Text", "No way to finish from here.");
-    view.ContinueButton = &Button(*parts.panel, "ContinueButton", {0.0f, -size.y * 0.5f + 150.0f}, layout,
-                                  UiButtonStyle::Accent, "LevelFail.Continue", "Try again");
+    Emoji(view, *popup.panel, layout);
+    view.TitleRow = &Title(*popup.panel, card.Title, layout.TitleFontSize, layout.TitleMinFontSize, {},
+                           "Oops!", &view.Label);
+    Copy(*popup.panel, card.Text, layout, "LevelFail.Text", "No way to finish from here.");
+    view.ContinueButton = &Button(*popup.panel, "ContinueButton", card.Button, layout, UiButtonStyle::Accent,
+                                  "LevelFail.Continue", "Try again", *popup.buttons);
 }
 
 void BuildAllLevelsComplete(engine::GameObject& root, const PopupLayout& layout) {
-    const glm::vec2 size(layout.PanelSize.x, layout.PanelSize.y * 0.8f);
-    PopupParts parts = Root(root, layout, size);
+    const PopupLayout::Card& card = layout.AllLevelsComplete;
+    PopupParts popup = Root(root, layout, card.PanelHeight);
     auto& view = root.AddComponent<AllLevelsCompletePopupView>();
     view.Sound = "AllLevelsCompleteSound";
-    Emoji(view, *parts.panel, layout, size);
-    const float top = size.y * 0.5f;
-    Text(*parts.panel, "Title", {0.5f, 0.5f}, {0.0f, top - 270.0f}, {size.x - 80.0f, 150.0f},
-         layout.TitleFontSize, UiLabelStyle::PopupTitle, "AllLevelsComplete.Tile", "You did it!");
-    Text(*parts.panel, "Text", {0.5f, 0.5f}, {0.0f, top - 420.0f}, {size.x - 120.0f, 160.0f},
-         layout.CopyFontSize, UiLabelStyle::PopupCopy, "AllLevelsComplete.Description",
-         "You have solved every level.")
-        .Label->enableWordWrapping(true);
-    view.ContinueButton = &Button(*parts.panel, "ContinueButton", {0.0f, -size.y * 0.5f + 150.0f}, layout,
-                                  UiButtonStyle::Accent, "AllLevelsComplete.Continue", "Play again");
+    Emoji(view, *popup.panel, layout);
+    Title(*popup.panel, card.Title, layout.TitleFontSize, layout.TitleMinFontSize, "AllLevelsComplete.Tile",
+          "You did it!");
+    Copy(*popup.panel, card.Text, layout, "AllLevelsComplete.Description", "You have solved every level.");
+    view.ContinueButton = &Button(*popup.panel, "ContinueButton", card.Button, layout, UiButtonStyle::Accent,
+                                  "AllLevelsComplete.Continue", "Play again", *popup.buttons);
 }
 
 void BuildRateUs(engine::GameObject& root, const PopupLayout& layout) {
-    const glm::vec2 size = layout.PanelSize;
-    PopupParts parts = Root(root, layout, size);
+    const PopupLayout::RateUsParts& parts = layout.RateUs;
+    PopupParts popup = Root(root, layout, parts.PanelHeight);
+    engine::GameObject& panel = *popup.panel;
     auto& view = root.AddComponent<RateUsPopupView>();
-    Emoji(view, *parts.panel, layout, size);
+    Emoji(view, panel, layout);
     view.Emoji->Sprite(UiAssets::Sprite("EmojiStarStruck"));
-    const float top = size.y * 0.5f;
-    Text(*parts.panel, "Text", {0.5f, 0.5f}, {0.0f, top - 320.0f}, {size.x - 120.0f, 200.0f},
-         layout.CopyFontSize, UiLabelStyle::PopupCopy, "Rate.Text",
-         "Enjoying the game? Tell us with a rating!")
-        .Label->enableWordWrapping(true);
-    float y = top - 540.0f;
-    view.AcceptButton = &Button(*parts.panel, "AcceptButton", {0.0f, y}, layout, UiButtonStyle::Accent,
-                                "Rate.Accept", "Rate now");
-    y -= layout.ButtonSize.y + layout.ButtonSpacing * 0.5f;
-    view.LaterButton =
-        &Button(*parts.panel, "LaterButton", {0.0f, y}, layout, UiButtonStyle::Button, "Rate.Later", "Later");
-    y -= layout.ButtonSize.y + layout.ButtonSpacing * 0.5f;
-    view.DeclineButton = &Button(*parts.panel, "DeclineButton", {0.0f, y}, layout, UiButtonStyle::Subtle,
-                                 "Rate.Decline", "No, thanks");
+    Copy(panel, parts.Text, layout, "Rate.Text", "Enjoying the game? Tell us with a rating!");
+    view.AcceptButton = &Button(panel, "AcceptButton", parts.AcceptButton, layout, UiButtonStyle::Accent,
+                                "Rate.Accept", "Rate now", *popup.buttons);
+    view.LaterButton = &Button(panel, "LaterButton", parts.LaterButton, layout, UiButtonStyle::Button,
+                               "Rate.Later", "Later", *popup.buttons);
+    view.DeclineButton = &Button(panel, "DeclineButton", parts.DeclineButton, layout, UiButtonStyle::Subtle,
+                                 "Rate.Decline", "No, thanks", *popup.buttons);
 }
 
 void BuildNoAds(engine::GameObject& root, const PopupLayout& layout) {
-    // Tall enough for a three-line message between the title and the button.
-    const glm::vec2 size(layout.PanelSize.x, layout.PanelSize.y * 0.62f);
-    PopupParts parts = Root(root, layout, size);
+    const PopupLayout::Card& card = layout.NoAds;
+    PopupParts popup = Root(root, layout, card.PanelHeight);
     auto& view = root.AddComponent<NoAdsAvailablePopupView>();
-    const float top = size.y * 0.5f;
-    Text(*parts.panel, "Title", {0.5f, 0.5f}, {0.0f, top - 110.0f}, {size.x - 80.0f, 120.0f},
-         layout.TitleFontSize * 0.7f, UiLabelStyle::PopupTitle, "NoAdsAvailable.Title", "No video available");
-    Text(*parts.panel, "Text", {0.5f, 0.5f}, {0.0f, top - 280.0f}, {size.x - 120.0f, 200.0f},
-         layout.CopyFontSize, UiLabelStyle::PopupCopy, "NoAdsAvailable.Description",
-         "There is no video to watch right now.")
-        .Label->enableWordWrapping(true);
-    view.OkButton = &Button(*parts.panel, "OkButton", {0.0f, -size.y * 0.5f + 130.0f}, layout,
-                            UiButtonStyle::Accent, "NoAdsAvailable.ContinueButton", "Continue");
+    Title(*popup.panel, card.Title, layout.NoAdsTitleFontSize, layout.NoAdsTitleMinFontSize,
+          "NoAdsAvailable.Title", "No video available");
+    Copy(*popup.panel, card.Text, layout, "NoAdsAvailable.Description",
+         "There is no video to watch right now.");
+    view.OkButton = &Button(*popup.panel, "OkButton", card.Button, layout, UiButtonStyle::Accent,
+                            "NoAdsAvailable.ContinueButton", "Continue", *popup.buttons);
 }
 
 }  // namespace
@@ -230,7 +249,7 @@ void PopupBuilders::RegisterAll(engine::World& world, const PopupLayout& layout)
     EmojiSprites::RegisterAll();
     auto& templates = world.templates();
     templates.Register(FlyingCurrencyView::DefaultCoinTemplate, [layout](engine::GameObject& root) {
-        Widgets::Place(root, {0.0f, 0.0f}, {0.0f, 0.0f}, glm::vec2(layout.CoinSize * 0.8f));
+        Widgets::Place(root, {0.0f, 0.0f}, {0.0f, 0.0f}, glm::vec2(layout.FlyingCoinSize));
         Widgets::Picture(root, UiAssets::Sprite("Coin"));
     });
     templates.Register(LevelCompletePopupView::AssetName,

@@ -96,19 +96,21 @@ UiButton& Button(engine::GameObject& parent, const std::string& name, const std:
     button.Style = style;
     button.Label = &Label(object, "Label", key, UiLabelStyle::ButtonText,
                           {.anchor = {0.5f, 0.5f}, .size = {place.size.x - 48.0f, place.size.y - 24.0f}});
+    // A button's name keeps one line: a long one shrinks rather than breaks.
+    button.Label->Label->enableWordWrapping(false);
     return button;
 }
 
 UiButton& RowButton(engine::GameObject& parent, const std::string& name, const std::string& key,
-                    const Place& place) {
+                    const Place& place, UiLabel*& rowText) {
     engine::GameObject& object = Child(parent, name, place);
     Element(object);
     // Clear, but still a target for the pointer.
     object.AddComponent<engine::Image>().color(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
     auto& button = object.AddComponent<UiButton>();
     // The row's text keeps the consent copy look rather than a button's: it is not the button's Label.
-    Label(object, "Text", key, UiLabelStyle::PopupCopy, {.anchor = {0.5f, 0.5f}, .size = place.size},
-          engine::TextAnchor::MiddleLeft);
+    rowText = &Label(object, "Text", key, UiLabelStyle::PopupCopy,
+                     {.anchor = {0.5f, 0.5f}, .size = place.size}, engine::TextAnchor::MiddleLeft);
     return button;
 }
 

@@ -45,9 +45,10 @@ UiLabel& Label(engine::GameObject& parent, const std::string& name, const std::s
 // A plate with its label.
 UiButton& Button(engine::GameObject& parent, const std::string& name, const std::string& key,
                  UiButtonStyle style, const Place& place);
-// A text row that takes the pointer over its whole rectangle without a plate of its own.
+// A text row that takes the pointer over its whole rectangle without a plate of its own; its text
+// is given back in rowText.
 UiButton& RowButton(engine::GameObject& parent, const std::string& name, const std::string& key,
-                    const Place& place);
+                    const Place& place, UiLabel*& rowText);
 UiSwitch& Switch(engine::GameObject& parent, const std::string& name, const Place& place);
 // A round icon button showing glyph ("i" for a row's details, a cross for closing).
 UiImageButton& InfoButton(engine::GameObject& parent, const std::string& name, const Place& place,

@@ -1,5 +1,6 @@
 #include "services/consent/GdprViews.hpp"
 
+#include <initializer_list>
 #include <string>
 
 #include "engine/canvas/RectTransform.hpp"
@@ -17,6 +18,7 @@
 #include "ui/buttons/UiImageButton.hpp"
 #include "ui/buttons/UiSwitch.hpp"
 #include "ui/elements/UiLabel.hpp"
+#include "ui/elements/UiLabelRow.hpp"
 #include "ui/transitions/UiPopup.hpp"
 #include "ui/transitions/UiScreen.hpp"
 
@@ -44,14 +46,19 @@ struct Row {
     UiImageButton* Details;
 };
 
-// A consent row: its text (which flips the switch), the switch and the information button.
-Row ConsentRow(engine::GameObject& parent, const std::string& name, const std::string& key, float y) {
+// A consent row: its text (which flips the switch), the switch and the information button. The rows'
+// texts are read as one list, in the size the longest allows.
+Row ConsentRow(engine::GameObject& parent, const std::string& name, const std::string& key, float y,
+               UiLabelRow& texts) {
     const float textWidth = 1080.0f - 2.0f * kMargin - kSwitchSize.x - kInfoSize.x - 60.0f;
     Row row{};
+    UiLabel* text = nullptr;
     row.Button = &GdprViewParts::RowButton(parent, name + "Button", key,
                                            {.anchor = {0.0f, 1.0f},
                                             .position = {kMargin + textWidth / 2.0f, -y},
-                                            .size = {textWidth, kRowHeight}});
+                                            .size = {textWidth, kRowHeight}},
+                                           text);
+    texts.Add(*text);
     row.Switch =
         &GdprViewParts::Switch(parent, name + "Switch",
                                {.anchor = {1.0f, 1.0f},
@@ -62,6 +69,14 @@ Row ConsentRow(engine::GameObject& parent, const std::string& name, const std::s
         {.anchor = {1.0f, 1.0f}, .position = {-kMargin - kInfoSize.x / 2.0f, -y}, .size = kInfoSize});
     GdprViewParts::Separator(parent, Top(y + kRowHeight / 2.0f, 3.0f));
     return row;
+}
+
+// The answers a view offers, their names in one size.
+void SameSize(engine::GameObject& root, std::initializer_list<UiButton*> buttons) {
+    auto& names = root.AddComponent<UiLabelRow>();
+    for (UiButton* button : buttons) {
+        names.Add(*button->Label);
+    }
 }
 
 // The header every full-page consent view starts with.
@@ -80,13 +95,15 @@ void BuildGdprPopup(engine::GameObject& root) {
     UiLabel& title = Header(root, "", "Gdpr.Subtitle");
     GdprViewParts::Label(root, "Text", "Gdpr.Text", UiLabelStyle::GdprCopy, Top(610.0f, 300.0f));
     GdprViewParts::Separator(root, Top(800.0f, 3.0f));
-    const Row advertising = ConsentRow(root, "Advertising", "Gdpr.Advertising", 880.0f);
-    const Row analytics = ConsentRow(root, "Analytics", "Gdpr.Analytics", 880.0f + kRowHeight);
-    const Row age = ConsentRow(root, "Age", "Gdpr.Age", 880.0f + 2.0f * kRowHeight);
+    auto& rows = root.AddComponent<UiLabelRow>();
+    const Row advertising = ConsentRow(root, "Advertising", "Gdpr.Advertising", 880.0f, rows);
+    const Row analytics = ConsentRow(root, "Analytics", "Gdpr.Analytics", 880.0f + kRowHeight, rows);
+    const Row age = ConsentRow(root, "Age", "Gdpr.Age", 880.0f + 2.0f * kRowHeight, rows);
     UiButton& start = GdprViewParts::Button(root, "StartButton", "Gdpr.StartButton", UiButtonStyle::Accent,
                                             Bottom(330.0f, {800.0f, 170.0f}));
     UiButton& details = GdprViewParts::Button(root, "DetailsButton", "Gdpr.DetailsButton",
                                               UiButtonStyle::Subtle, Bottom(160.0f, {560.0f, 110.0f}));
+    SameSize(root, {&start, &details});
 
     auto& view = root.AddComponent<GdprPopup>();
     view.AdvertisingButton = advertising.Button;
@@ -109,8 +126,9 @@ void BuildGdprOptOutPopup(engine::GameObject& root) {
     GdprViewParts::Popup(root, nullptr);
     Header(root, "Gdpr.OptOut.Title", "Gdpr.OptOut.Subtitle");
     GdprViewParts::Separator(root, Top(520.0f, 3.0f));
-    const Row advertising = ConsentRow(root, "Advertising", "Gdpr.Advertising", 595.0f);
-    const Row analytics = ConsentRow(root, "Analytics", "Gdpr.Analytics", 595.0f + kRowHeight);
+    auto& rows = root.AddComponent<UiLabelRow>();
+    const Row advertising = ConsentRow(root, "Advertising", "Gdpr.Advertising", 595.0f, rows);
+    const Row analytics = ConsentRow(root, "Analytics", "Gdpr.Analytics", 595.0f + kRowHeight, rows);
     UiLabel& advertisingId =
         GdprViewParts::Label(root, "AdvertisingId", "", UiLabelStyle::GdprCopy, Top(1010.0f, 110.0f));
     GdprViewParts::Label(root, "PrivacyPolicyTitle", "Gdpr.AppPrivacyPolicy.Title", UiLabelStyle::GdprTitle,
@@ -146,6 +164,7 @@ void BuildConfirmationScreen(engine::GameObject& root) {
                                              UiButtonStyle::Accent, Bottom(420.0f, {800.0f, 170.0f}));
     UiButton& confirm = GdprViewParts::Button(root, "ConfirmButton", "Gdpr.OptOut.Confirmation.ConfirmButton",
                                               UiButtonStyle::Subtle, Bottom(230.0f, {560.0f, 120.0f}));
+    SameSize(root, {&goBack, &confirm});
     auto& view = root.AddComponent<GdprOptOutConfirmationScreenView>();
     view.GoBackButton = &goBack;
     view.ConfirmButton = &confirm;

@@ -14,6 +14,8 @@
 #include "screens/common/WidgetLayout.hpp"
 #include "screens/hud/HudLayout.hpp"
 #include "screens/menu/MenuLayout.hpp"
+#include "screens/menu/SkinScreenLayout.hpp"
+#include "screens/popups/PopupLayout.hpp"
 #include "shell/json/ConfigJson.hpp"
 #include "tests/engine/prefs/TempFolder.hpp"
 
@@ -45,6 +47,17 @@ const std::vector<LayoutFile>& Files() {
         {"Menu.json", "MenuTemplates",
          [](const std::filesystem::path& path) {
              return MenuLayout::Load(path).PlayLabel.Position == MenuLayout().PlayLabel.Position;
+         }},
+        {"Popups.json", "Popups",
+         [](const std::filesystem::path& path) {
+             const PopupLayout read = PopupLayout::Load(path);
+             const PopupLayout builtIn;
+             return read.LevelComplete.Title.Position == builtIn.LevelComplete.Title.Position &&
+                    read.NoAdsTitleFontSize == builtIn.NoAdsTitleFontSize;
+         }},
+        {"SkinScreen.json", "SkinScreen",
+         [](const std::filesystem::path& path) {
+             return SkinScreenLayout::Load(path).LevelText.Size == SkinScreenLayout().LevelText.Size;
          }},
     };
     return files;

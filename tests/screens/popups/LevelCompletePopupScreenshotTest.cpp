@@ -9,6 +9,7 @@
 #include "engine/render/Bitmap.hpp"
 #include "gameplay/currency/BonusCurrencyView.hpp"
 #include "screens/popups/LevelCompletePopupView.hpp"
+#include "screens/popups/PopupLayout.hpp"
 #include "tests/screens/popups/PopupWorld.hpp"
 #include "ui/elements/UiLabel.hpp"
 
@@ -43,6 +44,17 @@ TEST(LevelCompletePopupScreenshotTest, DrawsTheDimmedBoardThePanelTheOfferAndThe
     // Between loops of the emoji's jump, when it sits on the panel's edge.
     world.ui.Run(view->emojiSequence().Duration(false) * 3.0f - 1.0f);
 
+    // A window pixel of a point of the panel, given from the middle of its top edge: the window is half
+    // the reference, so a canvas unit is half a pixel.
+    const PopupLayout layout;
+    const PopupLayout::LevelCompleteParts& parts = layout.LevelComplete;
+    const auto onPanel = [&](glm::vec2 fromTop) {
+        const float top = layout.PanelOffsetY + parts.PanelHeight * 0.5f;
+        return glm::ivec2(static_cast<int>(270.0f + fromTop.x / 2.0f),
+                          static_cast<int>(480.0f + (top + fromTop.y) / 2.0f));
+    };
+    const auto pixel = [&](glm::ivec2 at) { return world.rendered.PixelAt(at.x, at.y); };
+
     const auto white = engine::Color32(255, 255, 255);
     // Left of the panel's centre, between the payout and the buttons: the white popup plate.
     EXPECT_TRUE(Near(world.rendered.PixelAt(270 - 200, 450), white));
@@ -50,12 +62,12 @@ TEST(LevelCompletePopupScreenshotTest, DrawsTheDimmedBoardThePanelTheOfferAndThe
     const engine::Color32 corner = world.rendered.PixelAt(6, 6);
     EXPECT_LT(corner.r + corner.g + corner.b, 3 * 140);
     // The video offer is purple, the continue button the theme's accent.
-    const engine::Color32 offer = world.rendered.PixelAt(270 - 150, 480 + (-60 + 540 - 680) / 2);
+    const engine::Color32 offer = pixel(onPanel({-300.0f, parts.BonusButton.Position.y}));
     EXPECT_GT(offer.b, offer.g + 40) << int(offer.r) << "," << int(offer.g) << "," << int(offer.b);
-    const engine::Color32 accent = world.rendered.PixelAt(270 - 150, 480 + (-60 + 540 - 680 - 212) / 2);
+    const engine::Color32 accent = pixel(onPanel({-300.0f, parts.ContinueButton.Position.y}));
     EXPECT_GT(accent.r, accent.b + 40) << int(accent.r) << "," << int(accent.g) << "," << int(accent.b);
     // The gold coin left of the base payout.
-    const engine::Color32 coin = world.rendered.PixelAt(270 - 45, 480 + (-60 + 540 - 490) / 2);
+    const engine::Color32 coin = pixel(onPanel(parts.RewardCoin.Position));
     EXPECT_GT(coin.r, 200);
     EXPECT_GT(coin.g, 120);
     EXPECT_LT(coin.b, 120);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "gameplay/currency/BonusCurrencyView.hpp"
 #include "gameplay/currency/CurrencyUiView.hpp"
 #include "gameplay/currency/FlyingCurrencyView.hpp"
@@ -84,6 +86,7 @@ TEST_F(LevelCompletePopupViewTest, SuspendAndResumeUnderTheNoAdsPopupNeitherPays
 
 TEST_F(LevelCompletePopupViewTest, ClaimedVideoPaysTheMultipliedOfferInsteadAndALaterShowingPaysAgain) {
     const int offer = bonus().currency();
+    EXPECT_EQ(bonus().BonusCurrency->Text(), "+" + std::to_string(offer));
     PopupWorld::Click(bonus().BonusButton);
     world.ui.Run(1.0);
     ASSERT_TRUE(world.ads->pendingReward);
@@ -92,6 +95,8 @@ TEST_F(LevelCompletePopupViewTest, ClaimedVideoPaysTheMultipliedOfferInsteadAndA
     EXPECT_EQ(world.coins(), 3 * offer);
     EXPECT_TRUE(bonus().claimed());
     EXPECT_FALSE(bonus().BonusButton->gameObject().activeSelf());
+    EXPECT_EQ(bonus().BonusCurrency->Text(), "+" + std::to_string(3 * offer))
+        << "the payout shown is the one paid";
 
     Continue();
     EXPECT_EQ(world.coins(), 3 * offer);
@@ -102,6 +107,7 @@ TEST_F(LevelCompletePopupViewTest, ClaimedVideoPaysTheMultipliedOfferInsteadAndA
     EXPECT_FALSE(bonus().claimed());
     EXPECT_TRUE(bonus().BonusButton->gameObject().activeSelf());
     const int second = bonus().currency();
+    EXPECT_EQ(bonus().BonusCurrency->Text(), "+" + std::to_string(second));
     Continue();
     EXPECT_EQ(world.coins(), 3 * offer + second);
 }
