@@ -8,10 +8,10 @@
 
 namespace engine {
 
-Behaviour::Behaviour() : _alive(std::make_shared<char>(0)) {}
+Behaviour::Behaviour() = default;
 
 Behaviour::~Behaviour() {
-    _alive.reset();
+    _lifetime.End();
     if (_gameObject != nullptr) {
         _gameObject->world().Unregister(*this);
     }

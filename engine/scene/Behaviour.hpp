@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/scene/Lifetime.hpp"
 #include "engine/scene/Routine.hpp"
 #include "engine/scene/RoutineHandle.hpp"
 #include "engine/scene/RoutineScheduler.hpp"
@@ -50,7 +51,7 @@ public:
     bool isMarkedForDestruction() const { return _markedForDestruction; }
 
     // Expires when the behaviour is destroyed (on its own or with its object).
-    std::weak_ptr<const void> AliveToken() const { return _alive; }
+    std::weak_ptr<const void> AliveToken() const { return _lifetime.Token(); }
 
     // Lookups on the own object (and its parents or children).
     template <class T>
@@ -105,7 +106,7 @@ private:
     static constexpr std::uint8_t kCallLateUpdate = 4;
 
     GameObject* _gameObject = nullptr;
-    std::shared_ptr<const void> _alive;
+    Lifetime _lifetime;
     std::uint64_t _creationIndex = 0;
     std::size_t _registryIndex = static_cast<std::size_t>(-1);
     bool _enabled = true;

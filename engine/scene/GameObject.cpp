@@ -12,10 +12,10 @@
 namespace engine {
 
 GameObject::GameObject(World& world, std::string name, Key)
-    : _world(world), _name(std::move(name)), _transform(*this), _alive(std::make_shared<char>(0)) {}
+    : _world(world), _name(std::move(name)), _transform(*this) {}
 
 GameObject::~GameObject() {
-    _alive.reset();
+    _lifetime.End();
     // Behaviours first, so that none of them outlives the children it may point at.
     _components.clear();
     _children.clear();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/scene/Behaviour.hpp"
+#include "engine/scene/Lifetime.hpp"
 #include "engine/scene/ObjectRef.hpp"
 #include "engine/scene/Transform.hpp"
 
@@ -53,7 +54,7 @@ public:
 
     bool isMarkedForDestruction() const { return _markedForDestruction; }
     // Expires when the object is destroyed; tweens, delayed calls and undo states hold it.
-    std::weak_ptr<const void> AliveToken() const { return _alive; }
+    std::weak_ptr<const void> AliveToken() const { return _lifetime.Token(); }
 
     // Hierarchy, in sibling order.
     GameObject* parent() const { return _parent; }
@@ -207,7 +208,7 @@ private:
     GameObject* _parent = nullptr;
     std::vector<std::unique_ptr<GameObject>> _children;
     std::vector<std::unique_ptr<Behaviour>> _components;
-    std::shared_ptr<const void> _alive;
+    Lifetime _lifetime;
     mutable std::vector<std::pair<const void*, std::unique_ptr<Cache>>> _caches;
     std::uint64_t _componentsVersion = 0;
     int _layer = 0;

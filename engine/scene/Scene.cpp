@@ -6,10 +6,10 @@
 namespace engine {
 
 Scene::Scene(World& world, int buildIndex, std::string name, Key)
-    : _world(world), _buildIndex(buildIndex), _name(std::move(name)), _alive(std::make_shared<char>(0)) {}
+    : _world(world), _buildIndex(buildIndex), _name(std::move(name)) {}
 
 Scene::~Scene() {
-    _alive.reset();
+    _lifetime.End();
     _roots.clear();
 }
 

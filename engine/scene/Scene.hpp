@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Lifetime.hpp"
+
 namespace engine {
 
 class GameObject;
@@ -34,7 +36,7 @@ public:
     std::vector<GameObject*> GetRootGameObjects() const;
     GameObject& CreateRoot(std::string name);
 
-    std::weak_ptr<const void> AliveToken() const { return _alive; }
+    std::weak_ptr<const void> AliveToken() const { return _lifetime.Token(); }
 
 private:
     friend class World;
@@ -46,7 +48,7 @@ private:
     std::string _name;
     bool _loaded = true;
     std::vector<std::unique_ptr<GameObject>> _roots;
-    std::shared_ptr<const void> _alive;
+    Lifetime _lifetime;
 };
 
 }  // namespace engine
