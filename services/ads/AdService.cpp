@@ -44,7 +44,7 @@ AdService::AdService(Contexts& contexts, std::unique_ptr<IAdProvider> adProvider
 }
 
 AdService::~AdService() {
-    *_alive = false;
+    _lifetime.End();
     if (AppEntity* listener = _listener.get()) {
         listener->Destroy();
     }
@@ -226,15 +226,8 @@ void AdService::StartAd(std::function<void()> show) {
         show();
         return;
     }
-    std::weak_ptr<bool> alive = _alive;
-    engine::TweenManager::Default().DelayedCall(
-        fadeIn,
-        [alive, show = std::move(show)] {
-            if (auto live = alive.lock(); live && *live) {
-                show();
-            }
-        },
-        /*unscaled=*/true);
+    engine::TweenManager::Default().DelayedCall(fadeIn, engine::Guarded(_lifetime.Token(), std::move(show)),
+                                                /*unscaled=*/true);
 }
 
 void AdService::EndAd() {
@@ -248,12 +241,7 @@ void AdService::EndAd() {
 
 void AdService::OnMain(std::function<void()> action) {
     AppContext& app = _contexts.app();
-    std::weak_ptr<bool> alive = _alive;
-    auto guarded = [alive, action = std::move(action)] {
-        if (auto live = alive.lock(); live && *live) {
-            action();
-        }
-    };
+    auto guarded = engine::Guarded(_lifetime.Token(), std::move(action));
     if (app.hasMainThreadDispatcher() && app.mainThreadDispatcher().Value != nullptr) {
         app.mainThreadDispatcher().Value->Enqueue(std::move(guarded));
     } else {

@@ -6,6 +6,7 @@
 
 #include "engine/ecs/EntityRef.hpp"
 #include "engine/log/Logger.hpp"
+#include "engine/scene/Lifetime.hpp"
 #include "model/app/AppEntity.hpp"
 #include "model/app/AppListeners.hpp"
 
@@ -58,5 +59,6 @@ private:
     std::unique_ptr<IAdProvider> _adProvider;
     engine::EntityRef<AppEntity> _listener;
     bool _flowRunning = false;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    // Provider results and delayed shows may arrive after the service is gone.
+    engine::Lifetime _lifetime;
 };

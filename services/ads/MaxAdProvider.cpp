@@ -47,7 +47,7 @@ MaxAdProvider::MaxAdProvider(Contexts& contexts, const IServiceConfig& serviceCo
 }
 
 MaxAdProvider::~MaxAdProvider() {
-    *_alive = false;
+    _lifetime.End();
     _lateReward.Kill();
     // The network outlives a run in tests; it must never call a provider that is gone.
     _network.SubscribeSdkInitialized(nullptr);
@@ -59,12 +59,7 @@ void MaxAdProvider::OnMain(std::function<void()> action) {
     AppContext& app = _contexts.app();
     if (app.hasMainThreadDispatcher() && app.mainThreadDispatcher().Value != nullptr) {
         // The action may run on a later frame, when this provider could be gone.
-        std::weak_ptr<bool> alive = _alive;
-        app.mainThreadDispatcher().Value->Enqueue([alive, action = std::move(action)] {
-            if (auto live = alive.lock(); live && *live) {
-                action();
-            }
-        });
+        app.mainThreadDispatcher().Value->Enqueue(engine::Guarded(_lifetime.Token(), std::move(action)));
     } else {
         action();
     }
@@ -303,14 +298,8 @@ void MaxAdProvider::RewardedFailed() {
 }
 
 void MaxAdProvider::RetryLater(void (MaxAdProvider::*load)()) {
-    std::weak_ptr<bool> alive = _alive;
     engine::TweenManager::Default().DelayedCall(
-        kRetrySeconds,
-        [this, alive, load] {
-            if (auto live = alive.lock(); live && *live) {
-                (this->*load)();
-            }
-        },
+        kRetrySeconds, engine::Guarded(_lifetime.Token(), [this, load] { (this->*load)(); }),
         /*unscaled=*/true);
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/scene/Lifetime.hpp"
 #include "engine/sdk/ads/AdNetwork.hpp"
 #include "engine/tween/TweenHandle.hpp"
 #include "services/ads/IAdProvider.hpp"
@@ -67,5 +68,5 @@ private:
     bool _receivedReward = false;
     std::uint64_t _shownRewardedAd = 0;  // the ad of the pending show, once displayed
     engine::TweenHandle _lateReward;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    engine::Lifetime _lifetime;
 };
