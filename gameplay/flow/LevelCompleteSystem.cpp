@@ -41,11 +41,11 @@ void LevelCompleteSystem::Execute(std::vector<GameEntity*>& entities) {
                 contexts.app().CreateEntity()->AddTapticNotificationFeedback(NotificationFeedback::Success);
                 ViewGameContextExtension::CreateGamePopup(contexts.game(), LastLevelPopupName, true);
             },
-            _alive);
+            _lifetime.Token());
         return;
     }
     LevelDelayedCall::Schedule(
         game, delay,
         [&contexts]() { ViewGameContextExtension::CreateGamePopup(contexts.game(), PopupName, true); },
-        _alive);
+        _lifetime.Token());
 }

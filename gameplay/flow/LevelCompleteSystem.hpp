@@ -1,9 +1,9 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "engine/ecs/ReactiveSystem.hpp"
+#include "engine/scene/Lifetime.hpp"
 #include "model/game/GameEntity.hpp"
 
 class Contexts;
@@ -26,5 +26,5 @@ protected:
 private:
     Contexts& _contexts;
     // Delayed reactions scheduled here die with this system.
-    std::shared_ptr<const void> _alive = std::make_shared<int>(0);
+    engine::Lifetime _lifetime;
 };

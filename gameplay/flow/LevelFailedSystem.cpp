@@ -27,5 +27,5 @@ void LevelFailedSystem::Execute(std::vector<GameEntity*>& entities) {
             contexts.app().CreateEntity()->AddTapticImpactFeedback(ImpactFeedback::Medium);
             ViewGameContextExtension::CreateGamePopup(contexts.game(), PopupName, true);
         },
-        _alive);
+        _lifetime.Token());
 }
