@@ -1,10 +1,12 @@
 #include "gameplay/currency/BonusCurrencyView.hpp"
 
 #include <string>
+#include <utility>
 
 #include "engine/canvas/RectTransform.hpp"
 #include "engine/log/Logger.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/scene/Lifetime.hpp"
 #include "engine/tween/ColorTweens.hpp"
 #include "engine/tween/TransformTweens.hpp"
 #include "engine/tween/TweenManager.hpp"
@@ -30,7 +32,8 @@ void BonusCurrencyView::Awake() {
 }
 
 void BonusCurrencyView::OnDestroy() {
-    *_alive = false;
+    // The label may go in the same destruction; nothing after this touches it.
+    MultiplierLabel = nullptr;
     StopPulse();
 }
 
@@ -103,29 +106,26 @@ void BonusCurrencyView::GetBonusRewardedCurrency() {
     }
     BonusButton->IsInteractable = false;
     const int showing = _showing;
-    std::weak_ptr<bool> alive = _alive;
     // A result that arrives after this showing ended, or after the view went, is ignored: the popup
     // has already paid its base payout, and a second payout would be coins from nothing.
-    const auto current = [this, alive, showing] {
-        auto token = alive.lock();
-        return token && *token && _offerOpen && _showing == showing;
+    const auto current = [this, showing] { return _offerOpen && _showing == showing; };
+    auto onRewardedVideo = [this, current](bool success) {
+        if (!current()) {
+            return;
+        }
+        if (success) {
+            Claim();
+        }
+        BonusButton->IsInteractable = true;
     };
-    AdService::Instance->ShowRewardedVideo(
-        Placement,
-        [this, current](bool success) {
-            if (!current()) {
-                return;
-            }
-            if (success) {
-                Claim();
-            }
+    auto onRewardedVideoFailed = [this, current] {
+        if (current()) {
             BonusButton->IsInteractable = true;
-        },
-        [this, current] {
-            if (current()) {
-                BonusButton->IsInteractable = true;
-            }
-        });
+        }
+    };
+    AdService::Instance->ShowRewardedVideo(Placement,
+                                           engine::Guarded(AliveToken(), std::move(onRewardedVideo)),
+                                           engine::Guarded(AliveToken(), std::move(onRewardedVideoFailed)));
 }
 
 void BonusCurrencyView::Claim() {
@@ -144,7 +144,7 @@ void BonusCurrencyView::Claim() {
 
 void BonusCurrencyView::StopPulse() {
     _multiplierTween.Kill();
-    if (MultiplierLabel != nullptr && *_alive) {
+    if (MultiplierLabel != nullptr) {
         MultiplierLabel->gameObject().transform().localScale(glm::vec3(1.0f));
     }
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/canvas/CanvasGroup.hpp"
 #include "engine/ecs/EntityRef.hpp"
 #include "engine/scene/Behaviour.hpp"
@@ -52,5 +50,4 @@ private:
     // Changes with every offer, so that a late reward of an earlier showing is told apart.
     int _showing = 0;
     engine::SequenceHandle _multiplierTween;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

@@ -8,6 +8,7 @@
 #include "engine/ecs/EntityRef.hpp"
 #include "engine/log/Logger.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/scene/Lifetime.hpp"
 #include "engine/tween/TransformTweens.hpp"
 #include "engine/tween/TweenManager.hpp"
 #include "model/app/AppLocalizationExtension.hpp"
@@ -41,7 +42,6 @@ void EmojiPopupView::Awake() {
 }
 
 void EmojiPopupView::OnDestroy() {
-    *_alive = false;
     StopEmoji();
     ModalUiPopup::OnDestroy();
 }
@@ -152,15 +152,13 @@ void EmojiPopupView::Close() {
 }
 
 std::function<void()> EmojiPopupView::WhileShowing(std::function<void()> action) {
-    std::weak_ptr<bool> alive = _alive;
     engine::EntityRef<GameEntity> showing(LinkedEntity());
-    return [alive, showing, action = std::move(action)] {
-        auto token = alive.lock();
+    return engine::Guarded(AliveToken(), [showing, action = std::move(action)] {
         GameEntity* entity = showing.get();
-        if (token && *token && entity != nullptr && !entity->isDestroyed()) {
+        if (entity != nullptr && !entity->isDestroyed()) {
             action();
         }
-    };
+    });
 }
 
 void EmojiPopupView::ContinueAfterAd(const std::string& placement, std::optional<bool> rateUsPooled,

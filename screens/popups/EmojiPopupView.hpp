@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,5 +57,4 @@ protected:
 private:
     glm::vec2 _initialEmojiPosition{0.0f};
     engine::SequenceHandle _emojiSequence;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
