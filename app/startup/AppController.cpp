@@ -10,6 +10,7 @@
 #include "services/ads/MaxAdProvider.hpp"
 #include "services/consent/LocaleService.hpp"
 #include "services/haptics/TapticFeedbackService.hpp"
+#include "services/installed/InstalledServices.hpp"
 #include "services/random/RandomService.hpp"
 #include "services/time/ITimeProvider.hpp"
 #include "services/time/TimeService.hpp"
@@ -43,23 +44,26 @@ AppController::AppController(Contexts& contexts, ISceneConfig* sceneConfig, IApp
     canvas->AddView(appCanvas);
     contexts.audio().SetAppAudioSource(appAudioSource);
     contexts.audio().SetGameAudioSource(gameAudioSource);
-    LocaleService::Instance = std::make_unique<LocaleService>();
-    contexts.app().isUserAffectedByGdpr(LocaleService::Instance->DecideUserAffectedByGdpr());
+    // Made in their fixed order and installed together, before the system list exists.
+    ServiceSet services;
+    services.locale = std::make_unique<LocaleService>();
+    contexts.app().isUserAffectedByGdpr(services.locale->DecideUserAffectedByGdpr());
 
-    RandomService::App = std::make_unique<RandomService>(appSeed);
-    RandomService::View = std::make_unique<RandomService>(viewSeed);
-    TimeService::Instance = std::make_unique<TimeService>(std::move(timeProvider));
+    services.appRandom = std::make_unique<RandomService>(appSeed);
+    services.viewRandom = std::make_unique<RandomService>(viewSeed);
+    services.time = std::make_unique<TimeService>(std::move(timeProvider));
     std::vector<std::unique_ptr<ITracker>> trackers;
     trackers.push_back(std::make_unique<DebugTracker>());
     trackers.push_back(std::make_unique<AdjustTracker>(serviceConfig));
     trackers.push_back(std::make_unique<FacebookTracker>());
     trackers.push_back(std::make_unique<FirebaseTracker>());
     trackers.push_back(std::make_unique<EngineAnalyticsTracker>());
-    TrackingService::Instance = std::make_unique<TrackingService>(contexts, std::move(trackers));
+    services.tracking = std::make_unique<TrackingService>(contexts, std::move(trackers));
     TapticFeedbackService::Instance = std::make_unique<TapticFeedbackService>();
-    AdService::Instance =
+    services.ads =
         std::make_unique<AdService>(contexts, std::make_unique<MaxAdProvider>(contexts, *serviceConfig));
-    GameServices::Initialize(contexts);
+    GameServices::Initialize(contexts, services);
+    InstalledServices::Install(contexts, std::move(services));
     _appSystems = std::make_unique<AppSystems>(contexts, mainThread);
 }
 

@@ -46,21 +46,18 @@
 #include "screens/menu/MenuTemplates.hpp"
 #include "screens/menu/SkinScreenLayout.hpp"
 #include "screens/popups/PopupBuilders.hpp"
-#include "services/ads/AdService.hpp"
 #include "services/ads/TestAdOverlayView.hpp"
 #include "services/analytics/InitFirebaseSystem.hpp"
 #include "services/audio/AudioMix.hpp"
 #include "services/audio/RollingAudioSource.hpp"
 #include "services/consent/GdprViews.hpp"
-#include "services/consent/LocaleService.hpp"
 #if defined(ROLLWAY_DEBUG_PANEL)
 #include "services/debug/panel/DebugPanelView.hpp"
 #endif
 #include "services/haptics/TapticFeedbackService.hpp"
+#include "services/installed/InstalledServices.hpp"
 #include "services/localization/LabelTexts.hpp"
 #include "services/random/RandomService.hpp"
-#include "services/time/TimeService.hpp"
-#include "services/tracking/TrackingService.hpp"
 #include "services/userdata/StoredValueWarnings.hpp"
 #include "shell/assets/Assets.hpp"
 #include "shell/assets/EngineWorld.hpp"
@@ -219,16 +216,10 @@ void Application::Boot() {
 void Application::ResetProcessState() {
     // Tweens and services hold entities of the contexts; they go first.
     engine::TweenManager::Default().Reset();
-    AdService::Instance.reset();
-    TrackingService::Instance.reset();
+    InstalledServices::Clear();
     engine::AnalyticsSdks::Use(nullptr);
     InitFirebaseSystem::RemoteConfigResource = nullptr;
-    LocaleService::Instance.reset();
     TapticFeedbackService::Instance.reset();
-    TimeService::Instance.reset();
-    RandomService::App.reset();
-    RandomService::View.reset();
-    RandomService::Game.reset();
     GameControllerBehaviour::Instance = nullptr;
     ScreenWidgets::Use({});
     // Each run's first main menu appears at once.

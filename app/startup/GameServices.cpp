@@ -2,8 +2,9 @@
 
 #include <memory>
 
+#include "services/installed/ServiceSet.hpp"
 #include "services/random/RandomService.hpp"
 
-void GameServices::Initialize(Contexts&) {
-    RandomService::Game = std::make_unique<RandomService>(RandomService::App->Int());
+void GameServices::Initialize(Contexts&, ServiceSet& services) {
+    services.gameRandom = std::make_unique<RandomService>(services.appRandom->Int());
 }
