@@ -28,6 +28,7 @@
 #include "model/game/GameCleanupSystems.hpp"
 #include "model/game/GameEventSystems.hpp"
 #include "model/game/GameMatcher.hpp"
+#include "services/installed/InstalledServices.hpp"
 #include "services/random/RandomService.hpp"
 #include "services/time/EngineTimeProvider.hpp"
 #include "services/time/TimeService.hpp"
@@ -70,9 +71,10 @@ public:
         _contexts->config().SetGameConfig(_game.get());
         _contexts->config().SetThemeConfig(_theme.get());
         _contexts->audio().SetGameAudioSource(nullptr);
-        TimeService::Instance =
-            std::make_unique<TimeService>(std::make_unique<EngineTimeProvider>(_world.time()));
-        RandomService::View = std::make_unique<RandomService>(7);
+        InstalledServices::Install(
+            *_contexts,
+            {.viewRandom = std::make_unique<RandomService>(7),
+             .time = std::make_unique<TimeService>(std::make_unique<EngineTimeProvider>(_world.time()))});
         EngineWorld::Use(&_world);
         _world.screen().SetResolution(540, 960);
         _frame = std::make_unique<engine::Frame>(_world, _clock);
@@ -96,8 +98,7 @@ public:
         _world.DestroyAll();
         engine::TweenManager::Default().KillAll();
         EngineWorld::Use(nullptr);
-        TimeService::Instance.reset();
-        RandomService::View.reset();
+        InstalledServices::Clear();
         Contexts::sharedInstance(std::make_unique<Contexts>());
     }
 

@@ -36,6 +36,7 @@
 #include "model/game/GameCleanupSystems.hpp"
 #include "model/game/GameEventSystems.hpp"
 #include "model/game/MarbleSkinData.hpp"
+#include "services/installed/InstalledServices.hpp"
 #include "services/random/RandomService.hpp"
 #include "services/time/EngineTimeProvider.hpp"
 #include "services/time/TimeService.hpp"
@@ -136,9 +137,10 @@ private:
     std::unique_ptr<GameCleanupSystems> _cleanup;
 };
 
-// A headless board on a manual clock: fresh shared contexts, time and random services, the shared tween
-// manager emptied and seeded, and a frame loop that steps physics, systems and tweens at 60 frames per
-// second. One board at a time per process.
+// A headless board on a manual clock: fresh shared contexts, time read from the board's frame loop, a
+// seeded view random service and the null objects of the other services, the shared tween manager
+// emptied and seeded, and a frame loop that steps physics, systems and tweens at 60 frames per second.
+// One board at a time per process.
 class Board {
 public:
     static constexpr double FrameSeconds = 1.0 / 60.0;
@@ -148,9 +150,10 @@ public:
         contexts = &Contexts::sharedInstance();
         contexts->config().SetGameConfig(&config);
         contexts->audio().SetGameAudioSource(nullptr);
-        TimeService::Instance =
-            std::make_unique<TimeService>(std::make_unique<EngineTimeProvider>(world.time()));
-        RandomService::View = std::make_unique<RandomService>(7);
+        InstalledServices::Install(
+            *contexts,
+            {.viewRandom = std::make_unique<RandomService>(7),
+             .time = std::make_unique<TimeService>(std::make_unique<EngineTimeProvider>(world.time()))});
         engine::TweenManager::Default().KillAll();
         engine::TweenManager::Default().Seed(11);
         EngineWorld::Use(&world);
@@ -166,8 +169,7 @@ public:
         engine::TweenManager::Default().KillAll();
         engine::LogRegistry::Global().RemoveAppender(log);
         EngineWorld::Use(nullptr);
-        TimeService::Instance.reset();
-        RandomService::View.reset();
+        InstalledServices::Clear();
         Contexts::sharedInstance(std::make_unique<Contexts>());
     }
 

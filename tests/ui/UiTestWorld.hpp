@@ -24,6 +24,7 @@
 #include "model/contexts/Feature.hpp"
 #include "model/game/GameCleanupSystems.hpp"
 #include "model/game/GameEventSystems.hpp"
+#include "services/installed/InstalledServices.hpp"
 #include "shell/assets/Assets.hpp"
 #include "shell/assets/EngineWorld.hpp"
 #include "shell/config/ConfigAssets.hpp"
@@ -46,7 +47,8 @@ protected:
 };
 
 // A fresh world with one pointer-enabled canvas at one canvas unit per pixel, the shipped
-// configurations and themes in the Config and App contexts, scripted input, a manual clock and a frame
+// configurations and themes in the Config and App contexts, the null objects of the services, scripted
+// input, a manual clock and a frame
 // whose hooks feed the event system and the tweens, as the desktop loop wires them. `systems` is run
 // in the update step: the test adds the members it needs in application order, then calls Start().
 struct UiTestWorld {
@@ -63,6 +65,7 @@ struct UiTestWorld {
             contexts().app().CreateEntity()->AddTheme(theme->Id(), theme.get());
         }
         Config().SetThemeConfig(Theme("Default"));
+        InstalledServices::Install(contexts(), {});
 
         canvas = &world.CreateObject("Canvas");
         engine::RectTransform::Ensure(*canvas);
@@ -86,6 +89,7 @@ struct UiTestWorld {
         world.DestroyAll();
         systems.reset();
         engine::TweenManager::Default().KillAll();
+        InstalledServices::Clear();
         EngineWorld::Use(nullptr);
         Assets::Reset();
         Contexts::sharedInstance(std::make_unique<Contexts>());

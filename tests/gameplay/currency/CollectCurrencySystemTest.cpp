@@ -8,6 +8,7 @@
 #include "gameplay/currency/GameContextCurrencyExtensions.hpp"
 #include "model/contexts/Contexts.hpp"
 #include "model/game/GameMatcher.hpp"
+#include "services/installed/InstalledServices.hpp"
 #include "services/random/RandomService.hpp"
 #include "tests/shell/config/FakeGameConfig.hpp"
 #include "tests/shell/config/FakeViewConfig.hpp"
@@ -26,9 +27,9 @@ protected:
         contexts().config().SetViewConfig(&viewConfig);
         viewConfig.flyingMoneyParticles = 10;
         contexts().game().SetCurrency(100);
-        RandomService::App = std::make_unique<RandomService>(3);
+        InstalledServices::Install(contexts(), {.appRandom = std::make_unique<RandomService>(3)});
     }
-    ~CollectCurrencySystemTest() override { RandomService::App.reset(); }
+    ~CollectCurrencySystemTest() override { InstalledServices::Clear(); }
     static Contexts& contexts() { return Contexts::sharedInstance(); }
     GameContext& game() { return contexts().game(); }
 

@@ -11,6 +11,7 @@
 #include "engine/scene/World.hpp"
 #include "engine/tween/TweenManager.hpp"
 #include "model/contexts/Contexts.hpp"
+#include "services/installed/InstalledServices.hpp"
 #include "services/tracking/TrackingService.hpp"
 #include "services/userdata/StoredValueWarnings.hpp"
 #include "shell/views/EntityView.hpp"
@@ -19,8 +20,8 @@
 
 // The state the level flow reads and writes, without a scene: fresh contexts with a game and a view
 // configuration, an empty in-memory preference store with nothing yet said about its values, as at a
-// run's start, a tracking service that journals its calls, the game canvas that popups are asked
-// under, and the shared tween manager, emptied before and after.
+// run's start, a tracking service that journals its calls and the null objects of the other services,
+// the game canvas that popups are asked under, and the shared tween manager, emptied before and after.
 class FlowWorld {
 public:
     explicit FlowWorld(int levelCount = 20, float winDelay = 1.0f, float failDelay = 0.8f)
@@ -34,7 +35,8 @@ public:
         canvas->AddView(&world.CreateObject("GameCanvas").AddComponent<EntityView>());
         std::vector<std::unique_ptr<ITracker>> trackers;
         trackers.push_back(std::make_unique<RecordingTracker>("t", journal));
-        TrackingService::Instance = std::make_unique<TrackingService>(contexts, std::move(trackers));
+        InstalledServices::Install(
+            contexts, {.tracking = std::make_unique<TrackingService>(contexts, std::move(trackers))});
         engine::TweenManager::Default().KillAll();
         engine::LogRegistry::Global().AddAppender(log);
     }
@@ -42,7 +44,7 @@ public:
     ~FlowWorld() {
         engine::LogRegistry::Global().RemoveAppender(log);
         engine::TweenManager::Default().KillAll();
-        TrackingService::Instance.reset();
+        InstalledServices::Clear();
     }
 
     // Scaled time passing: the level flow's delays run on it.

@@ -16,6 +16,7 @@
 #include "model/contexts/ContextsExtensions.hpp"
 #include "screens/menu/SkinSelectorTemplate.hpp"
 #include "services/ads/AdService.hpp"
+#include "services/installed/InstalledServices.hpp"
 #include "services/random/RandomService.hpp"
 #include "services/time/TimeService.hpp"
 #include "services/userdata/SavegameService.hpp"
@@ -38,11 +39,12 @@ namespace skinscreentest {
 // 30 and 50 levels), with the skin systems, the modal stack and an ad service over a fake network.
 struct SkinScreenWorld {
     SkinScreenWorld() : ui(glm::ivec2{1080, 1920}) {
-        RandomService::App = std::make_unique<RandomService>(7);
-        TimeService::Instance = std::make_unique<TimeService>(std::make_unique<FakeTimeProvider>());
         auto provider = std::make_unique<FakeAdProvider>();
         ads = provider.get();
-        AdService::Instance = std::make_unique<AdService>(ui.contexts(), std::move(provider));
+        InstalledServices::Install(
+            ui.contexts(), {.appRandom = std::make_unique<RandomService>(7),
+                            .time = std::make_unique<TimeService>(std::make_unique<FakeTimeProvider>()),
+                            .ads = std::make_unique<AdService>(ui.contexts(), std::move(provider))});
         SkinSelectorTemplate::Register(ui.world, SkinScreenLayout{});
         ui.contexts().game().CreateEntity()->isGameCanvas(true);
         ui.contexts().game().gameCanvasEntity()->AddView(ui.canvasView);
@@ -51,11 +53,7 @@ struct SkinScreenWorld {
             ui.contexts(), std::vector<ModalCategory>{ModalCategory::Screen, ModalCategory::Popup});
         ui.systems->Emplace<AddViewFromResourcesSystem>(ui.contexts());
     }
-    ~SkinScreenWorld() {
-        AdService::Instance.reset();
-        TimeService::Instance.reset();
-        RandomService::App.reset();
-    }
+    ~SkinScreenWorld() { InstalledServices::Clear(); }
 
     // Starts the systems with a balance; progress stored before this is what the skins start from.
     void Start(int coins) {

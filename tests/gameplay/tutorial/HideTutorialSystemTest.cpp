@@ -10,6 +10,7 @@
 #include "engine/prefs/Preferences.hpp"
 #include "gameplay/tutorial/TutorialFeature.hpp"
 #include "model/contexts/Contexts.hpp"
+#include "services/installed/InstalledServices.hpp"
 #include "services/tracking/TrackingService.hpp"
 #include "tests/services/tracking/RecordingTracker.hpp"
 
@@ -28,10 +29,11 @@ protected:
         engine::Preferences::Use(std::make_unique<engine::MemoryPreferenceStore>());
         std::vector<std::unique_ptr<ITracker>> trackers;
         trackers.push_back(std::make_unique<RecordingTracker>("t", journal));
-        TrackingService::Instance = std::make_unique<TrackingService>(contexts, std::move(trackers));
+        InstalledServices::Install(
+            contexts, {.tracking = std::make_unique<TrackingService>(contexts, std::move(trackers))});
     }
     ~HideTutorialSystemTest() override {
-        TrackingService::Instance.reset();
+        InstalledServices::Clear();
         engine::Preferences::Use(std::make_unique<engine::MemoryPreferenceStore>());
     }
 
@@ -75,13 +77,14 @@ TEST(HideTutorialSystemStoredTest, AnInstallationThatFinishedBeforeReportsNothin
     std::vector<std::string> journal;
     std::vector<std::unique_ptr<ITracker>> trackers;
     trackers.push_back(std::make_unique<RecordingTracker>("t", journal));
-    TrackingService::Instance = std::make_unique<TrackingService>(contexts, std::move(trackers));
+    InstalledServices::Install(
+        contexts, {.tracking = std::make_unique<TrackingService>(contexts, std::move(trackers))});
     HideTutorialSystem system(contexts);
     contexts.game().ReplaceCurrentLevel(4);
     contexts.input().ReplaceInput(0.0f);
     system.Execute();
     EXPECT_TRUE(journal.empty());
-    TrackingService::Instance.reset();
+    InstalledServices::Clear();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "model/app/Localization.hpp"
 #include "screens/popups/PopupBuilders.hpp"
 #include "services/ads/AdService.hpp"
+#include "services/installed/InstalledServices.hpp"
 #include "services/random/RandomService.hpp"
 #include "services/time/TimeService.hpp"
 #include "shell/views/AddViewFromResourcesSystem.hpp"
@@ -27,14 +28,15 @@ struct PopupWorld {
         GameContext& game = ui.contexts().game();
         game.CreateEntity()->isGameCanvas(true);
         game.gameCanvasEntity()->AddView(ui.canvasView);
-        RandomService::App = std::make_unique<RandomService>(11);
-        RandomService::View = std::make_unique<RandomService>(12);
-        TimeService::Instance = std::make_unique<TimeService>(std::make_unique<FakeTimeProvider>());
         auto provider = std::make_unique<FakeAdProvider>();
         ads = provider.get();
         // No interstitial interrupts a continue unless a test asks for one.
         ads->interstitialReady = false;
-        AdService::Instance = std::make_unique<AdService>(ui.contexts(), std::move(provider));
+        InstalledServices::Install(
+            ui.contexts(), {.appRandom = std::make_unique<RandomService>(11),
+                            .viewRandom = std::make_unique<RandomService>(12),
+                            .time = std::make_unique<TimeService>(std::make_unique<FakeTimeProvider>()),
+                            .ads = std::make_unique<AdService>(ui.contexts(), std::move(provider))});
         PopupBuilders::RegisterAll(ui.world, PopupLayout{});
         ui.systems->Emplace<ModalSystems>(
             ui.contexts(), std::vector<ModalCategory>{ModalCategory::Screen, ModalCategory::Popup});
@@ -45,12 +47,7 @@ struct PopupWorld {
         game.SetCurrentLevel(1);
         game.SetStartLevel(1);
     }
-    ~PopupWorld() {
-        AdService::Instance.reset();
-        TimeService::Instance.reset();
-        RandomService::App.reset();
-        RandomService::View.reset();
-    }
+    ~PopupWorld() { InstalledServices::Clear(); }
 
     GameContext& game() { return ui.contexts().game(); }
     int coins() { return game().currency().Value; }

@@ -11,6 +11,7 @@
 #include "services/ads/AdImageButton.hpp"
 #include "services/ads/AdService.hpp"
 #include "services/ads/AdServiceUiButtonExtension.hpp"
+#include "services/installed/InstalledServices.hpp"
 #include "services/time/TimeService.hpp"
 #include "tests/services/ads/FakeAdProvider.hpp"
 #include "tests/services/time/FakeTimeProvider.hpp"
@@ -24,17 +25,15 @@ using Kind = AdButton::AdType;
 class AdButtonTest : public ::testing::Test {
 protected:
     AdButtonTest() {
-        TimeService::Instance = std::make_unique<TimeService>(std::make_unique<FakeTimeProvider>());
         auto provider = std::make_unique<FakeAdProvider>();
         ads = provider.get();
-        AdService::Instance = std::make_unique<AdService>(ui.contexts(), std::move(provider));
+        InstalledServices::Install(
+            ui.contexts(), {.time = std::make_unique<TimeService>(std::make_unique<FakeTimeProvider>()),
+                            .ads = std::make_unique<AdService>(ui.contexts(), std::move(provider))});
         AdService::Instance->OnAnyAppInitialized(nullptr);
         ui.Start();
     }
-    ~AdButtonTest() override {
-        AdService::Instance.reset();
-        TimeService::Instance.reset();
-    }
+    ~AdButtonTest() override { InstalledServices::Clear(); }
 
     // A view whose button starts interactable, as set on the asset, with an ad icon unless told not.
     template <class TAd, class TButton>

@@ -17,6 +17,7 @@
 #include "services/ads/MaxAdProvider.hpp"
 #include "services/ads/TestAdOverlayView.hpp"
 #include "services/dispatch/MainThreadDispatcher.hpp"
+#include "services/installed/InstalledServices.hpp"
 #include "services/time/TimeService.hpp"
 #include "services/tracking/TrackingService.hpp"
 #include "shell/config/ScriptableServiceConfig.hpp"
@@ -62,13 +63,15 @@ protected:
         settings.autoClose = false;  // the window's player closes it
         network = std::make_unique<engine::sdk::AdNetwork>(settings);
         serviceConfig = ScriptableServiceConfig::Load(ROLLWAY_ASSETS_DIR "/config/ServiceConfig.json");
-        TimeService::Instance = std::make_unique<TimeService>(std::make_unique<FakeTimeProvider>());
         std::vector<std::unique_ptr<ITracker>> trackers;
         trackers.push_back(std::make_unique<RecordingTracker>("t", journal));
-        TrackingService::Instance = std::make_unique<TrackingService>(app.contexts(), std::move(trackers));
         app.contexts().app().SetMainThreadDispatcher(&dispatcher);
-        AdService::Instance = std::make_unique<AdService>(
-            app.contexts(), std::make_unique<MaxAdProvider>(app.contexts(), *serviceConfig, *network));
+        InstalledServices::Install(
+            app.contexts(),
+            {.time = std::make_unique<TimeService>(std::make_unique<FakeTimeProvider>()),
+             .tracking = std::make_unique<TrackingService>(app.contexts(), std::move(trackers)),
+             .ads = std::make_unique<AdService>(
+                 app.contexts(), std::make_unique<MaxAdProvider>(app.contexts(), *serviceConfig, *network))});
 
         AsyncLoadingTemplate::Register(app.world,
                                        AsyncLoadingLook::Load(ROLLWAY_ASSETS_DIR "/views/AsyncLoading.json"));
@@ -109,11 +112,7 @@ protected:
         AdService::Instance->OnAnyContinueWithGdprConsent(nullptr);
         AdService::Instance->OnAnyAppInitialized(nullptr);
     }
-    ~AdButtonWindowTest() override {
-        AdService::Instance.reset();
-        TrackingService::Instance.reset();
-        TimeService::Instance.reset();
-    }
+    ~AdButtonWindowTest() override { InstalledServices::Clear(); }
 
     void Click(glm::vec2 at) {
         app.input->Press(at).NextFrame().Release(at).NextFrame();

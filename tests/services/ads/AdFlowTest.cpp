@@ -11,6 +11,7 @@
 #include "services/ads/AdService.hpp"
 #include "services/ads/MaxAdProvider.hpp"
 #include "services/dispatch/MainThreadDispatcher.hpp"
+#include "services/installed/InstalledServices.hpp"
 #include "services/time/TimeService.hpp"
 #include "services/tracking/TrackingService.hpp"
 #include "shell/config/ScriptableServiceConfig.hpp"
@@ -35,24 +36,22 @@ public:
         settings.countdownSeconds = 1.0;
         settings.eventsOnThread = eventsOnThread;
         network = std::make_unique<engine::sdk::AdNetwork>(settings);
-        TimeService::Instance = std::make_unique<TimeService>(std::make_unique<FakeTimeProvider>());
         std::vector<std::unique_ptr<ITracker>> trackers;
         trackers.push_back(std::make_unique<RecordingTracker>("t", journal));
-        TrackingService::Instance = std::make_unique<TrackingService>(contexts, std::move(trackers));
         contexts.config().SetGameConfig(&game);
         contexts.app().SetMainThreadDispatcher(&dispatcher);
         auto provider = std::make_unique<MaxAdProvider>(contexts, *serviceConfig, *network);
         this->provider = provider.get();
-        service = std::make_unique<AdService>(contexts, std::move(provider));
+        InstalledServices::Install(
+            contexts, {.time = std::make_unique<TimeService>(std::make_unique<FakeTimeProvider>()),
+                       .tracking = std::make_unique<TrackingService>(contexts, std::move(trackers)),
+                       .ads = std::make_unique<AdService>(contexts, std::move(provider))});
+        service = AdService::Instance.get();
         service->OnAnyContinueWithGdprConsent(nullptr);
         service->OnAnyAppInitialized(nullptr);
         Run(0.5);
     }
-    ~AdFlow() {
-        service.reset();
-        TrackingService::Instance.reset();
-        TimeService::Instance.reset();
-    }
+    ~AdFlow() { InstalledServices::Clear(); }
 
     void Run(double seconds) {
         for (double t = 0.0; t < seconds; t += 1.0 / 60.0) {
@@ -79,7 +78,7 @@ public:
     std::unique_ptr<engine::sdk::AdNetwork> network;
     std::vector<std::string> journal;
     MaxAdProvider* provider = nullptr;
-    std::unique_ptr<AdService> service;
+    AdService* service = nullptr;
 };
 
 struct OrderCase {

@@ -12,6 +12,7 @@
 #include "engine/log/LogRegistry.hpp"
 #include "model/contexts/Contexts.hpp"
 #include "model/game/GameMatcher.hpp"
+#include "services/installed/InstalledServices.hpp"
 #include "services/time/TimeService.hpp"
 #include "tests/services/ads/FakeAdProvider.hpp"
 #include "tests/services/time/FakeTimeProvider.hpp"
@@ -28,17 +29,15 @@ public:
         auto provider = std::make_unique<FakeTimeProvider>();
         time = provider.get();
         time->utcNow = std::chrono::sys_days{std::chrono::year{2026} / 12 / 27};
-        TimeService::Instance = std::make_unique<TimeService>(std::move(provider));
         contexts.config().SetGameConfig(&game);
         auto ads = std::make_unique<FakeAdProvider>();
         this->ads = ads.get();
-        service = std::make_unique<AdService>(contexts, std::move(ads));
+        InstalledServices::Install(contexts, {.time = std::make_unique<TimeService>(std::move(provider)),
+                                              .ads = std::make_unique<AdService>(contexts, std::move(ads))});
+        service = AdService::Instance.get();
         contexts.app().isFirstSession(firstSession);
     }
-    ~AdServiceFixture() {
-        service.reset();
-        TimeService::Instance.reset();
-    }
+    ~AdServiceFixture() { InstalledServices::Clear(); }
 
     void Initialize() { service->OnAnyAppInitialized(nullptr); }
     void Advance(std::chrono::seconds s) { time->utcNow += s; }
@@ -62,7 +61,7 @@ public:
     FakeGameConfig game;
     FakeTimeProvider* time = nullptr;
     FakeAdProvider* ads = nullptr;
-    std::unique_ptr<AdService> service;
+    AdService* service = nullptr;
 };
 
 struct Request {

@@ -22,6 +22,7 @@
 #include "services/consent/GdprOptOutPopup.hpp"
 #include "services/consent/GdprPopup.hpp"
 #include "services/consent/GdprViews.hpp"
+#include "services/installed/InstalledServices.hpp"
 #include "services/localization/LabelTexts.hpp"
 #include "services/tracking/DebugTracker.hpp"
 #include "services/tracking/TrackingService.hpp"
@@ -87,7 +88,7 @@ protected:
         ui.ui.Tick();
     }
     ~GdprPopupsTest() override {
-        TrackingService::Instance.reset();
+        InstalledServices::Clear();
         engine::Platform::Use(nullptr);
         engine::Preferences::Use(nullptr);
     }
@@ -235,7 +236,8 @@ TEST_F(GdprPopupsTest, OptingOutOfAnalyticsInARunIsStoredAtOnceAndLeavesTheTrack
     std::vector<bool> received;
     std::vector<std::unique_ptr<ITracker>> trackers;
     trackers.push_back(std::make_unique<ConsentRecordingTracker>(received));
-    TrackingService::Instance = std::make_unique<TrackingService>(ui.ui.contexts(), std::move(trackers));
+    InstalledServices::Install(ui.ui.contexts(), {.tracking = std::make_unique<TrackingService>(
+                                                      ui.ui.contexts(), std::move(trackers))});
     Store(GdprStatus::OptIn, GdprStatus::OptIn, GdprStatus::OptIn);
     app().isContinueWithGdprConsent(true);
     app().areAllServicesInitialized(true);

@@ -19,6 +19,7 @@
 #include "services/ads/AdService.hpp"
 #include "services/analytics/InitFirebaseSystem.hpp"
 #include "services/dispatch/MainThreadDispatcher.hpp"
+#include "services/installed/InstalledServices.hpp"
 #include "services/time/TimeService.hpp"
 #include "services/userdata/PreferenceKeys.hpp"
 #include "tests/engine/log/ConsoleTest.hpp"
@@ -41,19 +42,19 @@ public:
         engine::AnalyticsSdks::Use(std::make_unique<engine::AnalyticsSdks>(std::filesystem::path()));
         engine::AnalyticsSdks::Current().KeepCalls(true);
         engine::sdk::AdNetwork::Use(&network);
-        TimeService::Instance = std::make_unique<TimeService>(std::make_unique<FakeTimeProvider>());
         _game.useRemoteConfig = true;
         contexts().config().SetGameConfig(&_game);
         contexts().app().SetMainThreadDispatcher(&dispatcher);
         auto provider = std::make_unique<FakeAdProvider>();
         ads = provider.get();
-        AdService::Instance = std::make_unique<AdService>(contexts(), std::move(provider));
+        InstalledServices::Install(
+            contexts(), {.time = std::make_unique<TimeService>(std::make_unique<FakeTimeProvider>()),
+                         .ads = std::make_unique<AdService>(contexts(), std::move(provider))});
         engine::LogRegistry::Global().AddAppender(log);
     }
     void TearDown() override {
         engine::LogRegistry::Global().RemoveAppender(log);
-        AdService::Instance.reset();
-        TimeService::Instance.reset();
+        InstalledServices::Clear();
         engine::sdk::AdNetwork::Use(nullptr);
         engine::AnalyticsSdks::Use(nullptr);
         engine::Preferences::Use(nullptr);

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include "model/contexts/Contexts.hpp"
+#include "services/installed/InstalledServices.hpp"
+
 namespace {
 
 // Answers Int(n) and Int(min, max) from a script, so a test can follow every draw.
@@ -37,14 +40,16 @@ private:
 
 class ListExtensionsTest : public ::testing::Test {
 protected:
-    void TearDown() override { RandomService::App.reset(); }
+    void TearDown() override { InstalledServices::Clear(); }
 
     ScriptedRandom& Script(std::deque<int> values) {
         auto random = std::make_unique<ScriptedRandom>(std::move(values));
         ScriptedRandom& result = *random;
-        RandomService::App = std::move(random);
+        InstalledServices::Install(contexts, {.appRandom = std::move(random)});
         return result;
     }
+
+    Contexts contexts;
 };
 
 TEST_F(ListExtensionsTest, ShuffleSwapsFromTheEndWithTheAppDraws) {
@@ -75,8 +80,8 @@ TEST_F(ListExtensionsTest, RandomPicksTheElementAtTheAppDraw) {
 }
 
 TEST_F(ListExtensionsTest, SeededShuffleIsARepeatablePermutation) {
-    const auto shuffled = [] {
-        RandomService::App = std::make_unique<RandomService>(5);
+    const auto shuffled = [this] {
+        InstalledServices::Install(contexts, {.appRandom = std::make_unique<RandomService>(5)});
         std::vector<int> list{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
         ListExtensions::Shuffle(list);
         return list;

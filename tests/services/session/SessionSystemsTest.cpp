@@ -11,6 +11,7 @@
 #include "engine/prefs/Preferences.hpp"
 #include "model/config/IAppConfig.hpp"
 #include "model/contexts/Contexts.hpp"
+#include "services/installed/InstalledServices.hpp"
 #include "services/session/AppRating.hpp"
 #include "services/session/SessionFeature.hpp"
 #include "services/time/TimeService.hpp"
@@ -44,18 +45,18 @@ protected:
         auto provider = std::make_unique<FakeTimeProvider>();
         _time = provider.get();
         _time->utcNow = std::chrono::sys_days{std::chrono::year{2026} / 12 / 27} + 10h;
-        TimeService::Instance = std::make_unique<TimeService>(std::move(provider));
         std::vector<std::unique_ptr<ITracker>> trackers;
         trackers.push_back(std::make_unique<RecordingTracker>("t", _journal));
-        TrackingService::Instance = std::make_unique<TrackingService>(_contexts, std::move(trackers));
+        InstalledServices::Install(
+            _contexts, {.time = std::make_unique<TimeService>(std::move(provider)),
+                        .tracking = std::make_unique<TrackingService>(_contexts, std::move(trackers))});
         _contexts.config().SetAppConfig(&_appConfig);
         _systems = std::make_unique<SessionFeature>(_contexts);
         _systems->Initialize();
     }
     void TearDown() override {
         _systems->TearDown();
-        TrackingService::Instance.reset();
-        TimeService::Instance.reset();
+        InstalledServices::Clear();
         engine::Platform::Use(nullptr);
         engine::Preferences::Use(nullptr);
     }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "model/contexts/Contexts.hpp"
+#include "services/installed/InstalledServices.hpp"
 #include "services/tracking/TrackingService.hpp"
 #include "tests/services/tracking/RecordingTracker.hpp"
 
@@ -18,9 +19,10 @@ protected:
         std::vector<std::unique_ptr<ITracker>> trackers;
         trackers.push_back(std::make_unique<RecordingTracker>("a", _journal));
         trackers.push_back(std::make_unique<RecordingTracker>("b", _journal));
-        TrackingService::Instance = std::make_unique<TrackingService>(_contexts, std::move(trackers));
+        InstalledServices::Install(
+            _contexts, {.tracking = std::make_unique<TrackingService>(_contexts, std::move(trackers))});
     }
-    ~TrackingSystemTest() override { TrackingService::Instance.reset(); }
+    ~TrackingSystemTest() override { InstalledServices::Clear(); }
 
     Contexts _contexts;
     std::vector<std::string> _journal;

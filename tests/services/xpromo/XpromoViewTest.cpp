@@ -15,6 +15,7 @@
 #include "engine/render/Sprite.hpp"
 #include "engine/video/VideoClip.hpp"
 #include "engine/video/VideoPlayer.hpp"
+#include "services/installed/InstalledServices.hpp"
 #include "services/random/RandomService.hpp"
 #include "shell/config/ScriptableServiceConfig.hpp"
 #include "tests/ui/WidgetFixtures.hpp"
@@ -47,7 +48,7 @@ class XpromoViewTest : public ::testing::Test {
 protected:
     XpromoViewTest() {
         engine::Platform::Use(&platform);
-        RandomService::View = std::make_unique<LastRandom>();
+        InstalledServices::Install(ui.ui.contexts(), {.viewRandom = std::make_unique<LastRandom>()});
         Assets::RegisterLoader<const engine::VideoClip>([](const std::string& name) {
             auto bitmap = std::make_shared<engine::Bitmap>(4, 4, kClipColour);
             std::vector<std::shared_ptr<const engine::Sprite>> frames;
@@ -59,7 +60,7 @@ protected:
         ui.ui.Start();
     }
     ~XpromoViewTest() override {
-        RandomService::View.reset();
+        InstalledServices::Clear();
         engine::Platform::Use(nullptr);
     }
 
