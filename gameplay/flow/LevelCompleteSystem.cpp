@@ -25,16 +25,12 @@ void LevelCompleteSystem::Execute(std::vector<GameEntity*>& entities) {
         // After the last level play starts over at the first.
         SavegameService::HighestLevel(level + 1 < levelCount ? level + 1 : 0);
     }
-    if (TrackingService::Instance) {
-        TrackingService::Instance->TrackLevelComplete(level);
-    }
+    TrackingService::Instance->TrackLevelComplete(level);
 
     Contexts& contexts = _contexts;
     const float delay = contexts.config().view().WinAnimationDuration();
     if (level >= levelCount - 1) {
-        if (TrackingService::Instance) {
-            TrackingService::Instance->TrackAllLevelsCompleted(level);
-        }
+        TrackingService::Instance->TrackAllLevelsCompleted(level);
         LevelDelayedCall::Schedule(
             game, delay,
             [&contexts]() {

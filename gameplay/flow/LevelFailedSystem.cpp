@@ -17,9 +17,7 @@ void LevelFailedSystem::Execute(std::vector<GameEntity*>& entities) {
         return;
     }
     const int level = game.hasCurrentLevel() ? game.currentLevel().Value : 0;
-    if (TrackingService::Instance) {
-        TrackingService::Instance->TrackLevelFail(level);
-    }
+    TrackingService::Instance->TrackLevelFail(level);
     Contexts& contexts = _contexts;
     LevelDelayedCall::Schedule(
         game, contexts.config().view().FailAnimationDuration(),

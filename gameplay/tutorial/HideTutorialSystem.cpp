@@ -15,7 +15,5 @@ void HideTutorialSystem::Execute(std::vector<InputEntity*>&) {
         return;
     }
     SavegameService::TutorialComplete(true);
-    if (TrackingService::Instance != nullptr) {
-        TrackingService::Instance->TrackTutorialComplete(game.currentLevel().Value);
-    }
+    TrackingService::Instance->TrackTutorialComplete(game.currentLevel().Value);
 }

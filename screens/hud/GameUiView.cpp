@@ -12,9 +12,7 @@ void GameUiView::Awake() {
         RestartButton->AddClickListener(this, [](UiImageButton&) {
             GameContext& game = Contexts::sharedInstance().game();
             const int level = game.hasCurrentLevel() ? game.currentLevel().Value : 0;
-            if (TrackingService::Instance != nullptr) {
-                TrackingService::Instance->TrackRetryLevel(level);
-            }
+            TrackingService::Instance->TrackRetryLevel(level);
             game.ReplaceStartLevel(level);
         });
     }

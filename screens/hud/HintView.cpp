@@ -12,9 +12,7 @@ void HintView::Setup(Contexts& contexts) {
 void HintView::OnRewarded(Contexts& contexts) {
     GameContext& game = contexts.game();
     game.CreateEntity()->isActivateHint(true);
-    if (TrackingService::Instance != nullptr) {
-        TrackingService::Instance->TrackHintLevel(game.hasCurrentLevel() ? game.currentLevel().Value : 0);
-    }
+    TrackingService::Instance->TrackHintLevel(game.hasCurrentLevel() ? game.currentLevel().Value : 0);
 }
 
 void HintView::OnAnyShowHint(GameEntity*) {

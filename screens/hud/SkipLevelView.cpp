@@ -10,7 +10,5 @@ void SkipLevelView::OnRewarded(Contexts& contexts) {
     // Past the last level the game starts over from the first, as after the last win.
     const int next = LevelProgress::WrapLevelIndex(current + 1, LevelProgress::LevelCount(contexts.config()));
     game.CreateEntity()->AddStartLevel(next);
-    if (TrackingService::Instance != nullptr) {
-        TrackingService::Instance->TrackSkipLevel(current);
-    }
+    TrackingService::Instance->TrackSkipLevel(current);
 }

@@ -24,9 +24,7 @@ const char* TrueFalse(bool value) {
 
 template <class F>
 void Track(F&& call) {
-    if (TrackingService::Instance) {
-        call(*TrackingService::Instance);
-    }
+    call(*TrackingService::Instance);
 }
 
 }  // namespace

@@ -8,9 +8,7 @@
 #include "services/tracking/TrackingService.hpp"
 
 void AppRating::Rate(Contexts& contexts) {
-    if (TrackingService::Instance) {
-        TrackingService::Instance->TrackRate();
-    }
+    TrackingService::Instance->TrackRate();
     engine::IPlatform& platform = engine::Platform::Current();
     // The platform opens only store pages; a page that cannot be opened still counts as rated.
     platform.OpenURL("market://details?id=" + platform.identifier());

@@ -8,7 +8,7 @@
 
 void CheckBundleIdentifier(Contexts& contexts) {
     ConfigContext& config = contexts.config();
-    if (!config.hasAppConfig() || !TrackingService::Instance) {
+    if (!config.hasAppConfig()) {
         return;
     }
     if (config.appConfig().value->AppId() != engine::Platform::Current().identifier()) {

@@ -1,6 +1,5 @@
 #include "services/tracking/TrackingSystem.hpp"
 
-#include "engine/log/Logger.hpp"
 #include "model/app/AppMatcher.hpp"
 #include "model/contexts/Contexts.hpp"
 #include "services/tracking/AnalyticsConsent.hpp"
@@ -18,10 +17,6 @@ bool TrackingSystem::Filter(AppEntity* entity) {
 }
 
 void TrackingSystem::Execute(std::vector<AppEntity*>& entities) {
-    if (!TrackingService::Instance) {
-        engine::Logger::Get("TrackingSystem").Warn("No tracking service; the consent reaches no tracker");
-        return;
-    }
     AppContext& app = _contexts.app();
     const bool consent = HasAnalyticsConsent(app);
     for ([[maybe_unused]] AppEntity* entity : entities) {

@@ -9,8 +9,6 @@
 #include "services/tracking/TrackingService.hpp"
 
 void XpromoEntryExtension::Open(const XpromoEntry& entry) {
-    if (TrackingService::Instance) {
-        TrackingService::Instance->TrackXpromo(entry);
-    }
+    TrackingService::Instance->TrackXpromo(entry);
     engine::Platform::Current().OpenURL(std::string(engine::StoreUrlFilter::kPrefix) + entry.GooglePlayAppId);
 }
