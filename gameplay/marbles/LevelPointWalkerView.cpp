@@ -229,7 +229,7 @@ bool LevelPointWalkerView::IsActive() const {
 }
 
 float LevelPointWalkerView::FixedDeltaTime() const {
-    return TimeService::Instance ? TimeService::Instance->FixedDeltaTime() : world().time().fixedDeltaTime();
+    return TimeService::Instance->FixedDeltaTime();
 }
 
 glm::vec3 LevelPointWalkerView::FixedStepVelocity() const {

@@ -15,7 +15,7 @@
 namespace {
 
 std::chrono::system_clock::time_point UtcNow() {
-    return TimeService::Instance ? TimeService::Instance->UtcNow() : std::chrono::system_clock::now();
+    return TimeService::Instance->UtcNow();
 }
 
 double SecondsSince(std::chrono::system_clock::time_point then) {

@@ -19,22 +19,15 @@ bool SessionSystem::Filter(AppEntity*) {
 }
 
 void SessionSystem::Execute(std::vector<AppEntity*>&) {
-    if (!TimeService::Instance) {
-        return;
-    }
     AppContext& app = _contexts.app();
     if (app.isAppPaused()) {
-        if (TrackingService::Instance) {
-            TrackingService::Instance->TracKSessionEnd(
-                _timer.ElapsedSeconds(TimeService::Instance->RealtimeSinceStartup()));
-        }
+        TrackingService::Instance->TracKSessionEnd(
+            _timer.ElapsedSeconds(TimeService::Instance->RealtimeSinceStartup()));
         return;
     }
     app.isFirstSession(false);
     app.ReplaceSessionStart(TimeService::Instance->UtcNow());
     _timer.Start(TimeService::Instance->RealtimeSinceStartup());
-    if (TrackingService::Instance) {
-        TrackingService::Instance->TrackSessionStart();
-    }
+    TrackingService::Instance->TrackSessionStart();
     CheckBundleIdentifier(_contexts);
 }

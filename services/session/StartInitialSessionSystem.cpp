@@ -18,13 +18,8 @@ bool StartInitialSessionSystem::Filter(AppEntity* entity) {
 }
 
 void StartInitialSessionSystem::Execute(std::vector<AppEntity*>&) {
-    if (!TimeService::Instance) {
-        return;
-    }
     _contexts.app().ReplaceSessionStart(TimeService::Instance->UtcNow());
     _timer.Start(TimeService::Instance->RealtimeSinceStartup());
-    if (TrackingService::Instance) {
-        TrackingService::Instance->TrackSessionStart();
-    }
+    TrackingService::Instance->TrackSessionStart();
     CheckBundleIdentifier(_contexts);
 }
