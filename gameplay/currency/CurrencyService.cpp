@@ -14,7 +14,7 @@ int CurrencyService::CurrencyFromLevelComplete() {
     const IGameConfig& config = Contexts::sharedInstance().config().game();
     const int min = config.CurrencyFromLevelCompleteMin();
     const int max = config.CurrencyFromLevelCompleteMax();
-    if (!RandomService::App || max < min) {
+    if (max < min) {
         return min;
     }
     return RandomService::App->Int(min, max + 1);

@@ -14,7 +14,7 @@
 namespace {
 
 float Uniform(float low, float high) {
-    if (!RandomService::View || high <= low) {
+    if (high <= low) {
         return low;
     }
     return RandomService::View->Float(low, high);

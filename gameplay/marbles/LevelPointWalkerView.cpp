@@ -448,10 +448,8 @@ void LevelPointWalkerView::AnimateSinkInGoal() {
     if (Mark != nullptr) {
         Mark->enabled(false);
     }
-    RandomService* random = RandomService::View.get();
-    PlaySound(GoalSound, GoalSoundVolume,
-              GoalSoundPitch +
-                  (random != nullptr ? random->Float(0.0f, GoalSoundPitchRange) : GoalSoundPitchRange / 2));
+    RandomService& random = *RandomService::View;
+    PlaySound(GoalSound, GoalSoundVolume, GoalSoundPitch + random.Float(0.0f, GoalSoundPitchRange));
     // Linked to the marble: a level torn down in the meantime takes the effect with it.
     _goalEffectCall.Kill();
     _goalEffectCall = engine::TweenManager::Default()
@@ -460,9 +458,8 @@ void LevelPointWalkerView::AnimateSinkInGoal() {
                           .SetLink(gameObject());
 
     _sinkInGoalTween.Kill();
-    const float angularSpeed = random == nullptr || random->Bool(0.5f) ? SinkSpinSpeed : -SinkSpinSpeed;
-    const float duration = random != nullptr ? random->Float(SinkMinDuration, SinkMaxDuration)
-                                             : (SinkMinDuration + SinkMaxDuration) / 2;
+    const float angularSpeed = random.Bool(0.5f) ? SinkSpinSpeed : -SinkSpinSpeed;
+    const float duration = random.Float(SinkMinDuration, SinkMaxDuration);
     _sinkInGoalTween = MarbleAnimations::SinkInGoal(
         transform(), angularSpeed, duration,
         [this] {

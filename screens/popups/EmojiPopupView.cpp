@@ -47,7 +47,7 @@ void EmojiPopupView::OnDestroy() {
 }
 
 void EmojiPopupView::RandomEmoji(const std::vector<std::string>& names) {
-    if (Emoji == nullptr || names.empty() || !RandomService::View) {
+    if (Emoji == nullptr || names.empty()) {
         return;
     }
     Emoji->Sprite(UiAssets::Sprite(RandomService::View->Element(names)));

@@ -63,7 +63,7 @@ void XpromoView::OnEnable() {
     }
     Hide(false);
     const int count = static_cast<int>(_entries.size());
-    _index = RandomService::View ? RandomService::View->Int(0, count) : 0;
+    _index = RandomService::View->Int(0, count);
     ShowEntry(_index);
     PlayShowAnimation();
 }
