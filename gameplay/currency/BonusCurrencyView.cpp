@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "engine/canvas/RectTransform.hpp"
-#include "engine/log/Logger.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Lifetime.hpp"
 #include "engine/tween/ColorTweens.hpp"
@@ -16,14 +15,6 @@
 #include "services/ads/AdService.hpp"
 #include "ui/buttons/UiButton.hpp"
 #include "ui/elements/UiLabel.hpp"
-
-namespace {
-
-engine::Logger& Log() {
-    return engine::Logger::Get("BonusCurrencyView");
-}
-
-}  // namespace
 
 void BonusCurrencyView::Awake() {
     if (BonusButton != nullptr) {
@@ -98,10 +89,6 @@ void BonusCurrencyView::EndOffer() {
 
 void BonusCurrencyView::GetBonusRewardedCurrency() {
     if (!_offerOpen || _claimed || BonusButton == nullptr) {
-        return;
-    }
-    if (!AdService::Instance) {
-        Log().Warn("no ad service; the multiplied payout is not offered");
         return;
     }
     BonusButton->IsInteractable = false;

@@ -17,7 +17,7 @@ void RewardedBottomUiButton::Setup(Contexts& contexts) {
 
 void RewardedBottomUiButton::ShowRewardedVideo() {
     SetEnabled(false);
-    if (AdService::Instance == nullptr || _contexts == nullptr) {
+    if (_contexts == nullptr) {
         SetEnabled(true);
         return;
     }

@@ -174,10 +174,6 @@ void EmojiPopupView::ContinueAfterAd(const std::string& placement, std::optional
         proceed();
         return;
     }
-    if (!AdService::Instance) {
-        proceed();
-        return;
-    }
     // One continue per showing: a second press while the ad runs would start two levels.
     RemoveListeners();
     AdService::Instance->ShowInterstitial(placement, WhileShowing(std::move(proceed)));

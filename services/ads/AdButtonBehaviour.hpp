@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/ecs/EntityRef.hpp"
-#include "engine/log/Logger.hpp"
 #include "engine/scene/Behaviour.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/ObjectRef.hpp"
@@ -106,15 +105,7 @@ private:
     }
 
     void OnPressed() {
-        AdService* service = AdService::Instance.get();
-        if (service == nullptr) {
-            // Nothing can show an ad: an interstitial's job still gets done, a reward is not earned.
-            engine::Logger::Get("AdButton").Warn("pressed without an ad service");
-            if (adType == AdType::Interstitial) {
-                InvokeClicked();
-            }
-            return;
-        }
+        AdService& service = *AdService::Instance;
         // The callbacks may destroy this view (closing the screen it is on); they hold no reference to it.
         engine::ObjectRef<engine::Behaviour> self(*this);
         const auto run = [this, self] {
@@ -123,10 +114,10 @@ private:
             }
         };
         if (adType == AdType::Interstitial) {
-            service->ShowInterstitial(adTrigger, run);
+            service.ShowInterstitial(adTrigger, run);
         } else {
             // A failure has already told the player (the ad service opens its no-ads popup).
-            service->ShowRewardedVideo(
+            service.ShowRewardedVideo(
                 adTrigger,
                 [run](bool success) {
                     if (success) {

@@ -19,13 +19,6 @@ void MakeInteractable(const engine::ObjectRef<UiButton>& button) {
 
 void AdServiceUiButtonExtension::ShowInterstitial(UiButton& button, const std::string& trigger,
                                                   std::function<void()> onComplete) {
-    if (AdService::Instance == nullptr) {
-        // No ad can show: the job is done without one.
-        if (onComplete) {
-            onComplete();
-        }
-        return;
-    }
     button.IsInteractable = false;
     engine::ObjectRef<UiButton> ref(button);
     AdService::Instance->ShowInterstitial(trigger, [ref, onComplete = std::move(onComplete)] {
@@ -39,12 +32,6 @@ void AdServiceUiButtonExtension::ShowInterstitial(UiButton& button, const std::s
 void AdServiceUiButtonExtension::ShowRewardedVideo(UiButton& button, const std::string& trigger,
                                                    std::function<void()> onReward,
                                                    std::function<void()> onRewardedVideoFailed) {
-    if (AdService::Instance == nullptr) {
-        if (onRewardedVideoFailed) {
-            onRewardedVideoFailed();
-        }
-        return;
-    }
     button.IsInteractable = false;
     engine::ObjectRef<UiButton> ref(button);
     AdService::Instance->ShowRewardedVideo(

@@ -11,6 +11,7 @@
 #include "model/contexts/Contexts.hpp"
 #include "model/game/GameMatcher.hpp"
 #include "services/ads/AdService.hpp"
+#include "services/ads/IAdProvider.hpp"
 #include "services/analytics/InitFirebaseSystem.hpp"
 #include "services/userdata/PreferenceKeys.hpp"
 
@@ -96,19 +97,20 @@ void DebugOptions::DisableAds() {
 }
 
 void DebugOptions::ShowInterstitial() {
-    if (AdService::Instance == nullptr) {
-        Log().Warn("No ad service; no interstitial is shown");
-        return;
+    AdService& ads = *AdService::Instance;
+    // The tester pressed for an ad; one that cannot come says why rather than nothing happening.
+    if (!ads.ShouldShowInterstitial()) {
+        Log().Warn("No interstitial is ready; no interstitial is shown");
     }
-    AdService::Instance->ShowInterstitial(kPlacement, nullptr);
+    ads.ShowInterstitial(kPlacement, nullptr);
 }
 
 void DebugOptions::ShowRewardedVideo() {
-    if (AdService::Instance == nullptr) {
-        Log().Warn("No ad service; no rewarded video is shown");
-        return;
+    AdService& ads = *AdService::Instance;
+    if (!ads.adProvider().IsRewardedVideoReady()) {
+        Log().Warn("No rewarded video is ready; no rewarded video is shown");
     }
-    AdService::Instance->ShowRewardedVideo(kPlacement, nullptr, nullptr);
+    ads.ShowRewardedVideo(kPlacement, nullptr, nullptr);
 }
 
 void DebugOptions::PrintFirebaseMessagingToken() {

@@ -269,7 +269,8 @@ TEST_F(DebugActionEffectTest, LevelActionsPressedBeforeTheFlowRunsLeaveOneReques
 }
 
 TEST_F(DebugActionEffectTest, AdActionsWithoutAnAdServiceOnlySaySo) {
-    AdService::Instance.reset();
+    // The null ad service: a back end that never has an ad.
+    InstalledServices::Install(contexts(), {});
     for (const char* action : {"ShowInterstitial", "ShowRewardedVideo"}) {
         SCOPED_TRACE(action);
         Run(action);
