@@ -62,6 +62,7 @@
 #include "shell/assets/Assets.hpp"
 #include "shell/assets/EngineWorld.hpp"
 #include "shell/assets/TextAsset.hpp"
+#include "shell/json/ConfigError.hpp"
 #include "shell/views/EntityView.hpp"
 #include "ui/elements/UiAssets.hpp"
 #include "ui/loading/AsyncLoadingTemplate.hpp"
@@ -177,6 +178,12 @@ Contexts& Application::contexts() const {
 
 void Application::Boot() {
     _configs = ConfigAssets::Load(_options.assetsDir);
+    // The game starts from the first scene preloaded, whose controller must be there by then.
+    if (_configs.SceneConfig->StartIndex() != kGameSceneIndex) {
+        throw ConfigError((_options.assetsDir / "config" / "SceneConfig.json").string() +
+                          ": field 'StartIndex' must be " + std::to_string(kGameSceneIndex) +
+                          ", the game scene");
+    }
     Assets::RegisterLoader<TextAsset>(TextAsset::FolderLoader(_options.assetsDir / "text"));
     // The widgets ask for their sounds and shapes by the names the themes give.
     Assets::RegisterLoader<const engine::AudioClip>(

@@ -1,7 +1,6 @@
 #include "app/startup/InitializeGameControllerSystem.hpp"
 
 #include "app/startup/GameControllerBehaviour.hpp"
-#include "engine/log/Logger.hpp"
 #include "model/app/AppMatcher.hpp"
 #include "model/contexts/Contexts.hpp"
 
@@ -13,11 +12,5 @@ bool InitializeGameControllerSystem::Filter(AppEntity* entity) {
 }
 
 void InitializeGameControllerSystem::Execute(std::vector<AppEntity*>&) {
-    if (GameControllerBehaviour::Instance == nullptr) {
-        // The game scene is among the preloaded scenes, so this means a broken scene set-up.
-        engine::Logger::Get("InitializeGameControllerSystem")
-            .Error("No game controller in the loaded scenes");
-        return;
-    }
     GameControllerBehaviour::Instance->Initialize();
 }

@@ -37,6 +37,12 @@ def broken_level(program, work):
     return run(program, ["--assets", str(work / "assets")], work / "data")
 
 
+def scenes_without_the_game(program, work):
+    shutil.copytree(ASSETS, work / "assets")
+    (work / "assets" / "config" / "SceneConfig.json").write_text('{"StartIndex": 2, "EndIndex": 3}')
+    return run(program, ["--assets", str(work / "assets")], work / "data")
+
+
 def foreign_lock(program, work):
     (work / "data").mkdir()
     other = sqlite3.connect(work / "data" / "preferences.db", isolation_level=None)
@@ -102,6 +108,8 @@ CASES = [
     ("unknown language", lambda p, w: run(p, ["--language", "Klingon"], w / "data"), 0,
      [["[WARN]", 'Ignoring language override "Klingon"']]),
     ("broken level", broken_level, 0, [["[ERROR]", "level3"]]),
+    ("scenes without the game scene", scenes_without_the_game, 1,
+     [["rollway:", "SceneConfig.json: field 'StartIndex' must be 1, the game scene"]]),
     ("second program on the folder", second_instance, 1, [["is in use by another Rollway"]]),
     ("read-only data folder", read_only_folder, 0,
      [["rollway: cannot create", "rollway.lock: Permission denied", "progress made in this run will not be saved"],
