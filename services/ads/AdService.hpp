@@ -23,7 +23,7 @@ class AdService : public IAnyContinueWithGdprConsentListener,
                   public IAnyAdsDisabledListener,
                   public IAnyAdsDisabledRemovedListener {
 public:
-    // Set by the application controller; the process reset clears it.
+    // Set and cleared by InstalledServices alone; never empty while callers run.
     static inline std::unique_ptr<AdService> Instance;
 
     AdService(Contexts& contexts, std::unique_ptr<IAdProvider> adProvider);

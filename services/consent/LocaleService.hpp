@@ -10,7 +10,7 @@
 // The device's country through the locale plug-in, and whether it falls under the consent rules.
 class LocaleService {
 public:
-    // Set once by the application controller; the process reset clears it.
+    // Set and cleared by InstalledServices alone; never empty while callers run.
     static inline std::unique_ptr<LocaleService> Instance;
 
     static constexpr std::array<std::string_view, 31> GdprCountryCodes{

@@ -5,9 +5,8 @@
 
 #include "services/random/RandomService.hpp"
 
-// Random picks and shuffles of lists. They draw from RandomService::App, which must be set, so their
-// results follow that service's seed. Kept beside the service so that the entity model stays free of
-// services.
+// Random picks and shuffles of lists. They draw from RandomService::App, so their results follow that
+// service's seed. Kept beside the service so that the entity model stays free of services.
 class ListExtensions {
 public:
     ListExtensions() = delete;

@@ -9,6 +9,7 @@
 // same seed gives the same sequence on every platform and standard library. Main thread only.
 class RandomService {
 public:
+    // Set and cleared by InstalledServices alone; never empty while callers run.
     // Lists, coin payouts and the seed of Game.
     static inline std::unique_ptr<RandomService> App;
     // Cosmetic draws of views: pictures, particles, sinking, the cross-promotion start.

@@ -11,7 +11,7 @@ class TimeService {
 public:
     using TimePoint = std::chrono::system_clock::time_point;
 
-    // Set once by the application controller; tests reset it.
+    // Set and cleared by InstalledServices alone; never empty while callers run.
     static inline std::unique_ptr<TimeService> Instance;
 
     explicit TimeService(std::unique_ptr<ITimeProvider> timeProvider);

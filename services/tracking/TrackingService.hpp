@@ -16,7 +16,7 @@ struct XpromoEntry;
 // interstitial's own show event.
 class TrackingService {
 public:
-    // Set once by the application controller; tests reset it.
+    // Set and cleared by InstalledServices alone; never empty while callers run.
     static inline std::unique_ptr<TrackingService> Instance;
 
     TrackingService(Contexts& contexts, std::vector<std::unique_ptr<ITracker>> tracker);
