@@ -39,16 +39,6 @@ engine::Logger& Log() {
     return engine::Logger::Get("LevelRunner");
 }
 
-std::unique_ptr<RandomService> Copy(const std::unique_ptr<RandomService>& service) {
-    return service ? std::make_unique<RandomService>(*service) : nullptr;
-}
-
-void Restore(const std::unique_ptr<RandomService>& service, const std::unique_ptr<RandomService>& saved) {
-    if (service && saved) {
-        *service = *saved;
-    }
-}
-
 }  // namespace
 
 LevelRunner::LevelRunner(std::filesystem::path assetsDir) : _assetsDir(std::move(assetsDir)) {}
@@ -104,9 +94,9 @@ bool LevelRunner::Boot() {
         return false;
     }
     _storedAtStart = std::make_unique<engine::MemoryPreferenceStore>(*store);
-    _appRandomAtStart = Copy(RandomService::App);
-    _viewRandomAtStart = Copy(RandomService::View);
-    _gameRandomAtStart = Copy(RandomService::Game);
+    _appRandomAtStart = std::make_unique<RandomService>(*RandomService::App);
+    _viewRandomAtStart = std::make_unique<RandomService>(*RandomService::View);
+    _gameRandomAtStart = std::make_unique<RandomService>(*RandomService::Game);
     return true;
 }
 
@@ -168,10 +158,11 @@ bool LevelRunner::Start(const LevelFile& level, int framesPerSecond) {
         _problems.push_back(level.name + ": the level does not come to rest after it is built");
         return false;
     }
-    // Put back only now: the last marbles of the level before may draw while they go.
-    Restore(RandomService::App, _appRandomAtStart);
-    Restore(RandomService::View, _viewRandomAtStart);
-    Restore(RandomService::Game, _gameRandomAtStart);
+    // Put back only now: the last marbles of the level before may draw while they go. The services stay
+    // the installed ones; only their state goes back.
+    *RandomService::App = *_appRandomAtStart;
+    *RandomService::View = *_viewRandomAtStart;
+    *RandomService::Game = *_gameRandomAtStart;
     engine::TweenManager::Default().Seed(std::mt19937::default_seed);
     _firstMarble = -1;
     for (GameEntity* marble : contexts.game().GetGroup(GameMatcher::Marble()).GetEntities()) {
