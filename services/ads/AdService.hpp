@@ -49,7 +49,7 @@ private:
     // Covers the screen, then runs show after the theme's fade-in (unscaled), or at once.
     void StartAd(std::function<void()> show);
     void EndAd();
-    // Hands a provider's continuation to the main thread.
+    // Hands a provider's continuation to the main thread; without a dispatcher it is dropped.
     void OnMain(std::function<void()> action);
     void OpenNoAdsPopup();
 
@@ -58,5 +58,6 @@ private:
     std::unique_ptr<IAdProvider> _adProvider;
     engine::EntityRef<AppEntity> _listener;
     bool _flowRunning = false;
+    bool _reportedMissingDispatcher = false;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

@@ -28,6 +28,7 @@
 #include "shell/assets/EngineWorld.hpp"
 #include "shell/config/ConfigAssets.hpp"
 #include "shell/views/EntityView.hpp"
+#include "tests/model/app/InlineMainThreadDispatcher.hpp"
 
 namespace uitest {
 
@@ -47,7 +48,8 @@ protected:
 
 // A fresh world with one pointer-enabled canvas at one canvas unit per pixel, the shipped
 // configurations and themes in the Config and App contexts, scripted input, a manual clock and a frame
-// whose hooks feed the event system and the tweens, as the desktop loop wires them. `systems` is run
+// whose hooks feed the event system and the tweens, as the desktop loop wires them, and a main-thread
+// dispatcher that delivers at once, since everything here runs on the test's thread. `systems` is run
 // in the update step: the test adds the members it needs in application order, then calls Start().
 struct UiTestWorld {
     explicit UiTestWorld(glm::ivec2 screen = {540, 960}) {
@@ -63,6 +65,7 @@ struct UiTestWorld {
             contexts().app().CreateEntity()->AddTheme(theme->Id(), theme.get());
         }
         Config().SetThemeConfig(Theme("Default"));
+        contexts().app().SetMainThreadDispatcher(&dispatcher);
 
         canvas = &world.CreateObject("Canvas");
         engine::RectTransform::Ensure(*canvas);
@@ -149,6 +152,7 @@ struct UiTestWorld {
     engine::GameObject* canvas = nullptr;
     EntityView* canvasView = nullptr;
     ConfigAssets configs;
+    InlineMainThreadDispatcher dispatcher;
     // Off: one-frame App requests (haptics) stay for the test to count.
     bool appCleanup = true;
     std::unique_ptr<Feature> systems = std::make_unique<Feature>("UiTestSystems");

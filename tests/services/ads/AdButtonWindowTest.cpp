@@ -66,7 +66,8 @@ protected:
         std::vector<std::unique_ptr<ITracker>> trackers;
         trackers.push_back(std::make_unique<RecordingTracker>("t", journal));
         TrackingService::Instance = std::make_unique<TrackingService>(app.contexts(), std::move(trackers));
-        app.contexts().app().SetMainThreadDispatcher(&dispatcher);
+        // This test runs its own queue once a frame, in place of the world's inline one.
+        app.contexts().app().ReplaceMainThreadDispatcher(&dispatcher);
         AdService::Instance = std::make_unique<AdService>(
             app.contexts(), std::make_unique<MaxAdProvider>(app.contexts(), *serviceConfig, *network));
 
