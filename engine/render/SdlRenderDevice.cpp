@@ -117,8 +117,11 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::ForWindow(SDL_Window* window, 
         Log().Error("No window to draw into");
         return nullptr;
     }
+    // The software renderer may also be asked for through SDL's own hint, which SDL_CreateRenderer obeys.
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool software = preferSoftware || (asked != nullptr && SDL_strcasecmp(asked, "software") == 0);
     SDL_Renderer* renderer = nullptr;
-    if (!preferSoftware) {
+    if (!software) {
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
         if (renderer == nullptr) {
             Log().Info(std::string("No hardware renderer (") + SDL_GetError() +
@@ -127,7 +130,8 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::ForWindow(SDL_Window* window, 
     }
     if (renderer == nullptr) {
         // Otherwise SDL backs the window's pixels with a hidden OpenGL texture, which defeats the point of
-        // drawing in software (and drags a GL driver into headless test runs).
+        // drawing in software (and drags a GL driver into headless test runs): every frame would copy and
+        // show the whole texture, however little of it changed.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
