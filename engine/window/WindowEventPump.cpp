@@ -1,5 +1,9 @@
 #include "engine/window/WindowEventPump.hpp"
 
+#include <chrono>
+#include <thread>
+#include <utility>
+
 #include <SDL.h>
 
 #include "engine/scene/Frame.hpp"
@@ -74,10 +78,31 @@ void WindowEventPump::Pump() {
     }
 }
 
+bool WindowEventPump::Wait(double seconds) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point until =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    SDL_Event event;
+    while (!_redraw && !_quitRequested) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
+        if (left.count() <= 0 || SDL_WaitEventTimeout(&event, static_cast<int>(left.count())) == 0) {
+            // SDL counts whole milliseconds (and answers at once when it fails): sleep out the rest.
+            std::this_thread::sleep_until(until);
+            return false;
+        }
+        Handle(event);
+    }
+    return true;
+}
+
 std::optional<glm::ivec2> WindowEventPump::TakeResize() {
     auto resize = _resize;
     _resize.reset();
     return resize;
+}
+
+bool WindowEventPump::TakeRedraw() {
+    return std::exchange(_redraw, false);
 }
 
 glm::vec2 WindowEventPump::ToScreen(int x, int y) const {
@@ -139,6 +164,13 @@ void WindowEventPump::Handle(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                 case SDL_WINDOWEVENT_RESIZED:
                     _resize = glm::ivec2(event.window.data1, event.window.data2);
+                    _redraw = true;
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_RESTORED:
+                    // What the window showed may be gone, and a still frame would not show it again.
+                    _redraw = true;
                     break;
                 default:
                     break;
