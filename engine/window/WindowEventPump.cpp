@@ -72,6 +72,11 @@ void WindowEventPump::metrics(glm::vec2 pixelsPerPoint, int screenHeight) {
 }
 
 void WindowEventPump::Pump() {
+    if (std::exchange(_drained, false)) {
+        // A wait that ran out has just found the window with nothing to say; asking again costs as much as
+        // the rest of a still frame's event handling.
+        return;
+    }
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         Handle(event);
@@ -84,9 +89,14 @@ bool WindowEventPump::Wait(double seconds) {
         Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     SDL_Event event;
     while (!_redraw && !_quitRequested) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
-        if (left.count() <= 0 || SDL_WaitEventTimeout(&event, static_cast<int>(left.count())) == 0) {
-            // SDL counts whole milliseconds (and answers at once when it fails): sleep out the rest.
+        // SDL counts whole milliseconds; rounded up, the wait ends when it is due or just after.
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now());
+        if (left.count() <= 0) {
+            return false;
+        }
+        if (SDL_WaitEventTimeout(&event, static_cast<int>(left.count())) == 0) {
+            // Ran out with no event left, unless SDL failed at once: then the rest is slept out.
+            _drained = Clock::now() + std::chrono::milliseconds(1) >= until;
             std::this_thread::sleep_until(until);
             return false;
         }

@@ -31,7 +31,7 @@ public:
     // How window coordinates map to screen pixels: pixels per window point, and the screen height.
     void metrics(glm::vec2 pixelsPerPoint, int screenHeight);
 
-    // Every pending SDL event.
+    // Every pending SDL event (none right after a Wait that ran out).
     void Pump();
     // Sleeps for up to this many seconds, taking events as they come, and wakes early for one that asks to
     // redraw or to quit. True when woken so.
@@ -56,6 +56,8 @@ private:
     int _screenHeight = 1;
     bool _quitRequested = false;
     bool _redraw = false;
+    // A wait ran out just now with every event taken, so the next Pump has nothing to find.
+    bool _drained = false;
     std::optional<glm::ivec2> _resize;
 };
 
