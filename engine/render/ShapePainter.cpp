@@ -45,16 +45,20 @@ void ShapePainter::Paint(const Shape& shape, Rgba colour) {
 
 std::shared_ptr<Bitmap> ShapePainter::ToBitmap() const {
     auto bitmap = std::make_shared<Bitmap>(_size, _size);
+    WriteTo(*bitmap);
+    return bitmap;
+}
+
+void ShapePainter::WriteTo(Bitmap& bitmap) const {
     const auto byte = [](float v) {
         return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
     };
     for (int y = 0; y < _size; ++y) {
         for (int x = 0; x < _size; ++x) {
             const Rgba& c = _pixels[static_cast<std::size_t>(y * _size + x)];
-            bitmap->SetPixel(x, y, Color32(byte(c.r), byte(c.g), byte(c.b), byte(c.a)));
+            bitmap.SetPixel(x, y, Color32(byte(c.r), byte(c.g), byte(c.b), byte(c.a)));
         }
     }
-    return bitmap;
 }
 
 ShapePainter::Rgba ShapePainter::Hex(unsigned rgb, float alpha) {

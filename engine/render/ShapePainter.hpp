@@ -26,6 +26,8 @@ public:
     void Paint(const Shape& shape, const std::function<Rgba(glm::vec2)>& colour);
     void Paint(const Shape& shape, Rgba colour);
     std::shared_ptr<Bitmap> ToBitmap() const;
+    // Into a bitmap of the painter's size (a painted bitmap's painter, for one).
+    void WriteTo(Bitmap& bitmap) const;
     int size() const { return _size; }
 
     static Rgba Hex(unsigned rgb, float alpha = 1.0f);
