@@ -197,8 +197,11 @@ void EmojiSprites::RegisterAll() {
         if (sprites.Find(name) != nullptr) {
             continue;
         }
-        Canvas canvas(kSize);
-        paint(canvas);
-        sprites.Register(engine::Sprite::FromBitmap(name, canvas.ToBitmap(), "painted emoji", {}));
+        auto picture = engine::Bitmap::Painted(kSize, kSize, [paint](engine::Bitmap& into) {
+            Canvas canvas(kSize);
+            paint(canvas);
+            canvas.WriteTo(into);
+        });
+        sprites.Register(engine::Sprite::FromBitmap(name, std::move(picture), "painted emoji", {}));
     }
 }
