@@ -5,6 +5,7 @@
 #include "app/startup/GameControllerBehaviour.hpp"
 #include "app/startup/GameSceneRoot.hpp"
 #include "app/startup/SplashScreenView.hpp"
+#include "app/startup/SpriteWarmUp.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioClips.hpp"
 #include "engine/audio/AudioDevice.hpp"
@@ -283,6 +284,10 @@ void Application::RegisterScenes() {
         cameraObject.AddComponent<engine::Camera>();
         auto& mainCamera = cameraObject.AddComponent<MainCameraView>();
         scene.CreateRoot("AppSceneRoot").AddComponent<AppSceneRoot>();
+        if (_options.window) {
+            scene.CreateRoot("SpriteWarmUp").AddComponent<SpriteWarmUp>().BudgetSeconds =
+                SpriteWarmUp::LoadBudget(_options.assetsDir / "config" / "SpriteWarmUp.json");
+        }
         // The simulated network's full-screen ads lie over everything, the loading overlay included.
         engine::GameObject& adCanvas = scene.CreateRoot("TestAdCanvas");
         MakeScreenCanvas(adCanvas, reference, 1000);
