@@ -18,11 +18,6 @@ void CachedLayerRenderer::cachedLayer(int value) {
     _dirty = true;
 }
 
-void CachedLayerRenderer::supersampling(int value) {
-    _supersampling = std::clamp(value, 1, 4);
-    _dirty = true;
-}
-
 void CachedLayerRenderer::InvalidateAll(const World& world) {
     for (CachedLayerRenderer* cache : world.FindObjectsOfType<CachedLayerRenderer>(true)) {
         cache->Invalidate();
@@ -56,9 +51,11 @@ void CachedLayerRenderer::SortForCamera(const glm::mat4& worldToCamera) {
 }
 
 void CachedLayerRenderer::Redraw(const RenderContext& context, glm::ivec2 output, const Color& clear) {
-    const glm::ivec2 size = output * _supersampling;
-    if (_device == nullptr || _device->outputSize() != size) {
-        _device = SdlRenderDevice::Offscreen(size);
+    if (_device == nullptr || _device->outputSize() != output) {
+        // The old device and picture go first, so that two pictures of the screen never live at once.
+        _device.reset();
+        _picture.reset();
+        _device = SdlRenderDevice::Offscreen(output);
         if (_device == nullptr) {
             return;
         }
@@ -66,47 +63,20 @@ void CachedLayerRenderer::Redraw(const RenderContext& context, glm::ivec2 output
     _device->BeginFrame(clear);
     {
         DrawBatcher batcher(*_device);
-        batcher.outputScale(context.batcher.outputScale() * static_cast<float>(_supersampling));
+        batcher.outputScale(context.batcher.outputScale());
         RenderContext inner{batcher, context.worldToScreen, context.worldToCamera, context.camera, 1.0f};
         for (Renderer* renderer : _members) {
             renderer->Draw(inner);
         }
     }
-    const std::shared_ptr<Bitmap> large = _device->ReadPixels();
+    // The frame read back is the picture itself; the one before goes as it is replaced.
+    _picture.reset();
+    _picture = _device->ReadPixels();
     _device->EndFrame();
-    if (large == nullptr) {
-        return;
-    }
-    if (_picture == nullptr || _picture->width() != output.x || _picture->height() != output.y) {
-        _picture = std::make_shared<Bitmap>(output.x, output.y);
+    if (_picture != nullptr) {
         _picture->opaque(true);
+        ++_redraws;
     }
-    // A box filter over each block of samples.
-    const int s = _supersampling;
-    const int samples = s * s;
-    const std::vector<Color32>& from = large->pixels();
-    std::vector<Color32>& to = _picture->pixels();
-    for (int y = 0; y < output.y; ++y) {
-        for (int x = 0; x < output.x; ++x) {
-            int r = 0;
-            int g = 0;
-            int b = 0;
-            for (int dy = 0; dy < s; ++dy) {
-                const Color32* row = &from[static_cast<std::size_t>((y * s + dy) * size.x + x * s)];
-                for (int dx = 0; dx < s; ++dx) {
-                    r += row[dx].r;
-                    g += row[dx].g;
-                    b += row[dx].b;
-                }
-            }
-            to[static_cast<std::size_t>(y * output.x + x)] =
-                Color32(static_cast<std::uint8_t>((r + samples / 2) / samples),
-                        static_cast<std::uint8_t>((g + samples / 2) / samples),
-                        static_cast<std::uint8_t>((b + samples / 2) / samples), 255);
-        }
-    }
-    _picture->Touch();
-    ++_redraws;
 }
 
 void CachedLayerRenderer::Draw(RenderContext& context) {

@@ -22,8 +22,9 @@ class World;
 // blit instead of its triangles. The camera that draws the cache leaves the layer out of its culling
 // mask. The picture is drawn again when the camera's view, the output size, the clear colour or the set
 // of active renderers on the layer changes, and after Invalidate (for changes made in place, such as a
-// recoloured material). The picture is drawn with supersampling, so its edges come out anti-aliased.
-// On a back end that cannot draw offscreen the layer is drawn directly in every frame.
+// recoloured material). The picture has the output's pixels, no more: the offscreen device draws straight
+// into it, and what is drawn anti-aliased (textured shapes) stays so. On a back end that cannot draw
+// offscreen the layer is drawn directly in every frame.
 class CachedLayerRenderer : public Renderer {
 public:
     CachedLayerRenderer();
@@ -31,9 +32,6 @@ public:
 
     int cachedLayer() const { return _cachedLayer; }
     void cachedLayer(int value);
-    // Picture pixels per output pixel along each axis; 1 turns supersampling off.
-    int supersampling() const { return _supersampling; }
-    void supersampling(int value);
 
     void Invalidate() { _dirty = true; }
     // Every cache of the world.
@@ -60,7 +58,6 @@ private:
     void Redraw(const RenderContext& context, glm::ivec2 output, const Color& clear);
 
     int _cachedLayer = 0;
-    int _supersampling = 2;
     bool _dirty = true;
     int _redraws = 0;
     Key _key;

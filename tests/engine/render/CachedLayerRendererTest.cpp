@@ -64,6 +64,9 @@ TEST_F(CachedLayerRendererTest, DrawsItsLayerOnceBelowTheRestUntilSomethingChang
     EXPECT_EQ(PixelAt(*frame, 2, 2), Color32(0, 0, 0));
     Frame();
     EXPECT_EQ(cache->redraws(), 1);
+    ASSERT_NE(cache->picture(), nullptr);
+    EXPECT_EQ(cache->picture()->width(), 64) << "no more pixels than the output shows";
+    EXPECT_EQ(cache->picture()->height(), 64);
 
     SpriteRenderer& added = Square(Color(0, 0, 1, 1), {-0.8f, -0.8f, 0});
     frame = Frame();
