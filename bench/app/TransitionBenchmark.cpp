@@ -15,6 +15,7 @@
 #include "engine/audio/AudioClips.hpp"
 #include "engine/canvas/RectTransform.hpp"
 #include "engine/log/LogRegistry.hpp"
+#include "engine/render/CachedLayerRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
 #include "gameplay/level/LevelTemplates.hpp"
@@ -52,10 +53,18 @@ struct Measure {
     double longest = 0.0;
     int frames = 0;
     long allocations = 0;
+    // Pictures of the still board drawn anew.
+    int boardRedraws = 0;
 };
+
+int BoardRedraws(DesktopGame& game) {
+    const auto* cache = game.app().world().FindObjectOfType<engine::CachedLayerRenderer>();
+    return cache != nullptr ? cache->redraws() : 0;
+}
 
 // Steps until the condition holds, then kSettleFrames more, timing every frame.
 bool Timed(DesktopGame& game, Measure& measure, const std::function<bool()>& condition) {
+    const int redrawsBefore = BoardRedraws(game);
     bool reached = false;
     int after = 0;
     for (int i = 0; i < kLimit && after < kSettleFrames; ++i) {
@@ -74,6 +83,7 @@ bool Timed(DesktopGame& game, Measure& measure, const std::function<bool()>& con
             ++after;
         }
     }
+    measure.boardRedraws = BoardRedraws(game) - redrawsBefore;
     return reached;
 }
 
@@ -313,10 +323,12 @@ void TransitionFrames(benchmark::State& state, Transition transition) {
         state.SetIterationTime(measure.longest);
         total.frames += measure.frames;
         total.allocations += measure.allocations;
+        total.boardRedraws += measure.boardRedraws;
     }
     const auto runs = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["frames"] = static_cast<double>(total.frames) / runs;
     state.counters["allocations"] = static_cast<double>(total.allocations) / runs;
+    state.counters["board redraws"] = static_cast<double>(total.boardRedraws) / runs;
     state.SetLabel("longest frame, software device");
 }
 
