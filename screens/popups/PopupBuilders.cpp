@@ -1,5 +1,7 @@
 #include "screens/popups/PopupBuilders.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/canvas/CanvasGroup.hpp"
@@ -29,6 +31,9 @@
 namespace {
 
 using Widgets = ScreenWidgets;
+
+// The level-end coin is the largest coin a popup shows.
+constexpr float kRewardCoinScale = 1.2f;
 
 // A label at an authored size: one word carries the moment, so titles do not shrink to fit.
 UiLabel& Text(engine::GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
@@ -113,7 +118,7 @@ void BuildLevelComplete(engine::GameObject& root, const PopupLayout& layout) {
     // The base payout: a coin and "+N".
     engine::GameObject& reward = parts.panel->CreateChild("Reward");
     Widgets::Place(reward, {0.5f, 0.5f}, {0.0f, top - 490.0f}, {size.x - 80.0f, 130.0f});
-    Coin(reward, "Coin", {-90.0f, 0.0f}, layout.CoinSize * 1.2f);
+    Coin(reward, "Coin", {-90.0f, 0.0f}, layout.CoinSize * kRewardCoinScale);
     UiLabel& base = Text(reward, "Amount", {0.5f, 0.5f}, {60.0f, 0.0f}, {260.0f, 130.0f},
                          layout.RewardFontSize, UiLabelStyle::MoneyText);
     base.Label->text("+25");
@@ -226,8 +231,11 @@ void BuildNoAds(engine::GameObject& root, const PopupLayout& layout) {
 
 }  // namespace
 
-void PopupBuilders::RegisterAll(engine::World& world, const PopupLayout& layout) {
-    EmojiSprites::RegisterAll();
+void PopupBuilders::RegisterAll(engine::World& world, const PopupLayout& layout, float canvasScale) {
+    const auto pixels = [canvasScale](float units) {
+        return static_cast<int>(std::ceil(units * std::max(canvasScale, 0.0f)));
+    };
+    EmojiSprites::RegisterAll(pixels(layout.EmojiSize), pixels(layout.CoinSize * kRewardCoinScale));
     auto& templates = world.templates();
     templates.Register(FlyingCurrencyView::DefaultCoinTemplate, [layout](engine::GameObject& root) {
         Widgets::Place(root, {0.0f, 0.0f}, {0.0f, 0.0f}, glm::vec2(layout.CoinSize * 0.8f));
