@@ -50,7 +50,32 @@ void CachedLayerRenderer::SortForCamera(const glm::mat4& worldToCamera) {
     }
 }
 
-void CachedLayerRenderer::Redraw(const RenderContext& context, glm::ivec2 output, const Color& clear) {
+namespace {
+// The picture over the whole output, pixel for pixel, so that the software renderer copies it.
+void AddPicture(DrawBatcher& batcher, const std::shared_ptr<Bitmap>& picture, glm::ivec2 output) {
+    const glm::vec2 scale = batcher.outputScale();
+    const glm::vec2 screen(static_cast<float>(output.x) / scale.x, static_cast<float>(output.y) / scale.y);
+    const Color32 white(255, 255, 255, 255);
+    batcher.AddQuad(picture, {{0.0f, 0.0f}, white, {0.0f, 1.0f}}, {{screen.x, 0.0f}, white, {1.0f, 1.0f}},
+                    {{screen.x, screen.y}, white, {1.0f, 0.0f}}, {{0.0f, screen.y}, white, {0.0f, 0.0f}});
+}
+}  // namespace
+
+bool CachedLayerRenderer::OnlyAddedOnTop(const Key& key) const {
+    if (_dirty || _picture == nullptr || key.worldToScreen != _key.worldToScreen ||
+        key.output != _key.output || !(key.clear == _key.clear) || _members.size() <= _drawn.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < _drawn.size(); ++i) {
+        if (_members[i]->creationIndex() != _drawn[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void CachedLayerRenderer::Redraw(const RenderContext& context, glm::ivec2 output, const Color& clear,
+                                 std::size_t from) {
     if (_device == nullptr || _device->outputSize() != output) {
         // The old device and picture go first, so that two pictures of the screen never live at once.
         _device.reset();
@@ -65,17 +90,24 @@ void CachedLayerRenderer::Redraw(const RenderContext& context, glm::ivec2 output
         DrawBatcher batcher(*_device);
         batcher.outputScale(context.batcher.outputScale());
         RenderContext inner{batcher, context.worldToScreen, context.worldToCamera, context.camera, 1.0f};
-        for (Renderer* renderer : _members) {
-            renderer->Draw(inner);
+        if (from > 0) {
+            AddPicture(batcher, _picture, output);
+        }
+        for (std::size_t i = from; i < _members.size(); ++i) {
+            _members[i]->Draw(inner);
         }
     }
     // The frame read back is the picture itself; the one before goes as it is replaced.
     _picture.reset();
     _picture = _device->ReadPixels();
     _device->EndFrame();
+    _drawn.clear();
     if (_picture != nullptr) {
         _picture->opaque(true);
         ++_redraws;
+        for (const Renderer* renderer : _members) {
+            _drawn.push_back(renderer->creationIndex());
+        }
     }
 }
 
@@ -97,10 +129,13 @@ void CachedLayerRenderer::Draw(RenderContext& context) {
         key.indexSum += renderer->creationIndex();
     }
     if (_dirty || !(key == _key) || _picture == nullptr) {
+        SortForCamera(context.worldToCamera);
+        // Pieces that draw over everything already in the picture are drawn onto it, not the whole layer
+        // again: a board that comes in a few pieces per frame costs each frame only its new pieces.
+        const std::size_t from = OnlyAddedOnTop(key) ? _drawn.size() : 0;
         _key = key;
         _dirty = false;
-        SortForCamera(context.worldToCamera);
-        Redraw(context, output, clear);
+        Redraw(context, output, clear, from);
     }
     if (_picture == nullptr) {
         SortForCamera(context.worldToCamera);
@@ -110,13 +145,7 @@ void CachedLayerRenderer::Draw(RenderContext& context) {
         return;
     }
 
-    // The picture covers the output exactly, pixel for pixel, so the software renderer copies it.
-    const glm::vec2 scale = context.batcher.outputScale();
-    const glm::vec2 screen(static_cast<float>(output.x) / scale.x, static_cast<float>(output.y) / scale.y);
-    const Color32 white(255, 255, 255, 255);
-    context.batcher.AddQuad(
-        _picture, {{0.0f, 0.0f}, white, {0.0f, 1.0f}}, {{screen.x, 0.0f}, white, {1.0f, 1.0f}},
-        {{screen.x, screen.y}, white, {1.0f, 0.0f}}, {{0.0f, screen.y}, white, {0.0f, 0.0f}});
+    AddPicture(context.batcher, _picture, output);
 }
 
 }  // namespace engine
