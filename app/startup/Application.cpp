@@ -37,6 +37,7 @@
 #include "gameplay/camera/MainCameraView.hpp"
 #include "gameplay/currency/CoinLook.hpp"
 #include "gameplay/currency/CurrencyTemplate.hpp"
+#include "gameplay/level/BoardBuildUp.hpp"
 #include "gameplay/level/LevelTemplates.hpp"
 #include "gameplay/skins/MarbleSkinIcons.hpp"
 #include "gameplay/theme/ThemeUserDataSystem.hpp"
@@ -135,6 +136,8 @@ Application::Application(ApplicationOptions options, std::unique_ptr<engine::IPl
                          engine::IClock* clock)
     : _options(std::move(options)), _platform(std::move(platform)) {
     ResetProcessState();
+    // Where frames are seen, a level's board comes in over the frames after it is built.
+    BoardBuildUp::SpreadOverFrames(_options.window);
     if (_options.dataDir.empty()) {
         engine::Preferences::Use(std::make_unique<engine::MemoryPreferenceStore>());
     } else {
@@ -253,6 +256,7 @@ void Application::ResetProcessState() {
     RandomService::Game.reset();
     GameControllerBehaviour::Instance = nullptr;
     ScreenWidgets::Use({});
+    BoardBuildUp::SpreadOverFrames(false);
     // Each run's first main menu appears at once.
     MainMenuView::_isFirstShow = true;
     Assets::Reset();
