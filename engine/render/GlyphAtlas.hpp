@@ -16,7 +16,9 @@ namespace engine {
 // headless run never holds a page's pixels.
 class GlyphAtlas {
 public:
-    static constexpr int kPageSize = 1024;
+    // Every text of the game's screens and popups takes about a fifth of one page, at the window's
+    // largest default size; a page, and the texture of it, is 1 MB.
+    static constexpr int kPageSize = 512;
 
     struct Slot {
         std::shared_ptr<const Bitmap> page;
