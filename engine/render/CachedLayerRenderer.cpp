@@ -97,17 +97,22 @@ void CachedLayerRenderer::Redraw(const RenderContext& context, glm::ivec2 output
             _members[i]->Draw(inner);
         }
     }
-    // The frame read back is the picture itself; the one before goes as it is replaced.
-    _picture.reset();
-    _picture = _device->ReadPixels();
+    // Read back into the one picture, whose texture the window's device then updates in place: no second
+    // picture of the screen, here or in a device.
+    if (_picture == nullptr) {
+        _picture = std::make_shared<Bitmap>(output.x, output.y);
+        _picture->opaque(true);
+    }
+    const bool read = _device->ReadPixels(*_picture);
     _device->EndFrame();
     _drawn.clear();
-    if (_picture != nullptr) {
-        _picture->opaque(true);
-        ++_redraws;
-        for (const Renderer* renderer : _members) {
-            _drawn.push_back(renderer->creationIndex());
-        }
+    if (!read) {
+        _picture.reset();
+        return;
+    }
+    ++_redraws;
+    for (const Renderer* renderer : _members) {
+        _drawn.push_back(renderer->creationIndex());
     }
 }
 
