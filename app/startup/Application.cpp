@@ -1,10 +1,13 @@
 #include "app/startup/Application.hpp"
 
+#include <cmath>
+
 #include "app/startup/AppControllerBehaviour.hpp"
 #include "app/startup/AppSceneRoot.hpp"
 #include "app/startup/GameControllerBehaviour.hpp"
 #include "app/startup/GameSceneRoot.hpp"
 #include "app/startup/SplashScreenView.hpp"
+#include "app/startup/SpriteWarmUp.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioClips.hpp"
 #include "engine/audio/AudioDevice.hpp"
@@ -23,6 +26,7 @@
 #include "engine/prefs/SqlitePreferenceStore.hpp"
 #include "engine/scene/Camera.hpp"
 #include "engine/scene/Frame.hpp"
+#include "engine/scene/Screen.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/sdk/AnalyticsSdks.hpp"
 #include "engine/sdk/ads/AdNetwork.hpp"
@@ -33,6 +37,7 @@
 #include "gameplay/camera/MainCameraView.hpp"
 #include "gameplay/currency/CoinLook.hpp"
 #include "gameplay/currency/CurrencyTemplate.hpp"
+#include "gameplay/level/BoardBuildUp.hpp"
 #include "gameplay/level/LevelTemplates.hpp"
 #include "gameplay/skins/MarbleSkinIcons.hpp"
 #include "gameplay/theme/ThemeUserDataSystem.hpp"
@@ -71,6 +76,9 @@
 
 namespace {
 
+// Width and height count alike for the canvases' scale.
+constexpr float kMatchWidthOrHeight = 0.5f;
+
 // A screen-space canvas that scales with the window from the configured reference resolution.
 void MakeScreenCanvas(engine::GameObject& object, const glm::vec2& referenceResolution, int sortingOrder) {
     engine::RectTransform::Ensure(object);
@@ -78,8 +86,19 @@ void MakeScreenCanvas(engine::GameObject& object, const glm::vec2& referenceReso
     auto& scaler = object.AddComponent<engine::CanvasScaler>();
     scaler.uiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
     scaler.referenceResolution(referenceResolution);
-    scaler.matchWidthOrHeight(0.5f);
+    scaler.matchWidthOrHeight(kMatchWidthOrHeight);
     object.AddComponent<engine::GraphicRaycaster>();
+}
+
+// Screen pixels per canvas unit of the canvases MakeScreenCanvas makes, on a screen of that size.
+float CanvasScale(const engine::Screen& screen, const glm::vec2& referenceResolution) {
+    if (!(referenceResolution.x > 0.0f) || !(referenceResolution.y > 0.0f) || screen.width() <= 0 ||
+        screen.height() <= 0) {
+        return 1.0f;
+    }
+    const float byWidth = std::log2(static_cast<float>(screen.width()) / referenceResolution.x);
+    const float byHeight = std::log2(static_cast<float>(screen.height()) / referenceResolution.y);
+    return std::exp2(byWidth + (byHeight - byWidth) * kMatchWidthOrHeight);
 }
 
 // The splash: the theme's background with the game's name where the main menu shows it, so that the
@@ -118,6 +137,8 @@ Application::Application(ApplicationOptions options, std::unique_ptr<engine::IPl
                          engine::IClock* clock)
     : _options(std::move(options)), _platform(std::move(platform)) {
     ResetProcessState();
+    // Where frames are seen, a level's board comes in over the frames after it is built.
+    BoardBuildUp::SpreadOverFrames(_options.window);
     if (_options.dataDir.empty()) {
         engine::Preferences::Use(std::make_unique<engine::MemoryPreferenceStore>());
     } else {
@@ -207,11 +228,16 @@ void Application::Boot() {
     const std::filesystem::path views = _options.assetsDir / "views";
     ScreenWidgets::Use(WidgetLayout::Load(views / "Widgets.json"));
     _menuLayout = MenuLayout::Load(views / "Menu.json");
-    MarbleSkinIcons::Register(_configs.ViewConfig->MarbleSkins());
-    MenuTemplates::Register(*_world, _menuLayout, SkinScreenLayout::Load(views / "SkinScreen.json"));
+    const SkinScreenLayout skinScreen = SkinScreenLayout::Load(views / "SkinScreen.json");
+    // Painted pictures get the pixels they cover in the window as it opens, and no more.
+    const float canvasScale = CanvasScale(_world->screen(), _configs.GameConfig->ReferenceResolution());
+    // The skin screen shows the marbles largest.
+    MarbleSkinIcons::Register(_configs.ViewConfig->MarbleSkins(),
+                              static_cast<int>(std::ceil(skinScreen.MarbleSize * canvasScale)));
+    MenuTemplates::Register(*_world, _menuLayout, skinScreen);
     HudTemplates::Register(*_world, HudLayout::Load(views / "Hud.json"));
     AsyncLoadingTemplate::Register(*_world, AsyncLoadingLook::Load(views / "AsyncLoading.json"));
-    PopupBuilders::RegisterAll(*_world, PopupLayout::Load(views / "Popups.json"));
+    PopupBuilders::RegisterAll(*_world, PopupLayout::Load(views / "Popups.json"), canvasScale);
     RegisterScenes();
     _world->scenes().LoadScene(kAppSceneIndex, engine::LoadSceneMode::Single);
 }
@@ -231,6 +257,7 @@ void Application::ResetProcessState() {
     RandomService::Game.reset();
     GameControllerBehaviour::Instance = nullptr;
     ScreenWidgets::Use({});
+    BoardBuildUp::SpreadOverFrames(false);
     // Each run's first main menu appears at once.
     MainMenuView::_isFirstShow = true;
     Assets::Reset();
@@ -285,6 +312,10 @@ void Application::RegisterScenes() {
         cameraObject.AddComponent<engine::Camera>();
         auto& mainCamera = cameraObject.AddComponent<MainCameraView>();
         scene.CreateRoot("AppSceneRoot").AddComponent<AppSceneRoot>();
+        if (_options.window) {
+            scene.CreateRoot("SpriteWarmUp").AddComponent<SpriteWarmUp>().BudgetSeconds =
+                SpriteWarmUp::LoadBudget(_options.assetsDir / "config" / "SpriteWarmUp.json");
+        }
         // The simulated network's full-screen ads lie over everything, the loading overlay included.
         engine::GameObject& adCanvas = scene.CreateRoot("TestAdCanvas");
         MakeScreenCanvas(adCanvas, reference, 1000);

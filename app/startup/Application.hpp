@@ -28,6 +28,8 @@ struct ApplicationOptions {
     // Empty: preferences live in memory only.
     std::filesystem::path dataDir;
     bool headless = true;
+    // Frames are shown in a window: pictures that nothing has drawn yet are painted ahead in spare time.
+    bool window = false;
     // Seeds the start-up random sources for a repeatable run; the system's entropy when empty.
     std::optional<int> seed;
 };

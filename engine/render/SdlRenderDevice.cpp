@@ -494,6 +494,18 @@ void SdlRenderDevice::DropDeadTextures() {
 
 std::shared_ptr<Bitmap> SdlRenderDevice::ReadPixels() {
     auto pixels = std::make_shared<Bitmap>(_size.x, _size.y);
+    if (!ReadPixels(*pixels)) {
+        return nullptr;
+    }
+    return pixels;
+}
+
+bool SdlRenderDevice::ReadPixels(Bitmap& into) {
+    if (into.width() != _size.x || into.height() != _size.y) {
+        Log().Error("Cannot read a frame of " + std::to_string(_size.x) + " x " + std::to_string(_size.y) +
+                    " pixels into " + std::to_string(into.width()) + " x " + std::to_string(into.height()));
+        return false;
+    }
     if (_wholeWhenChanged && _frameOpen && !_frameDrawn) {
         // The back buffer holds nothing of the frame before, so a frame read back is drawn whole even when
         // it is equal to it (every frame, when each is kept for the screenshot).
@@ -503,13 +515,13 @@ std::shared_ptr<Bitmap> SdlRenderDevice::ReadPixels() {
     FlushClear();
     ApplyClip(std::nullopt);
     SDL_RenderSetClipRect(_renderer.get(), nullptr);
-    if (SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels->pixels().data(),
+    if (SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, into.pixels().data(),
                              _size.x * static_cast<int>(sizeof(Color32))) != 0) {
         Log().Error(std::string("Cannot read the frame back: ") + SDL_GetError());
-        return nullptr;
+        return false;
     }
-    pixels->Touch();
-    return pixels;
+    into.Touch();
+    return true;
 }
 
 void SdlRenderDevice::PresentGathered() {

@@ -38,6 +38,9 @@ public:
     Backend backend() const override { return Backend::Sdl; }
     glm::ivec2 outputSize() const override;
     std::shared_ptr<Bitmap> ReadPixels() override;
+    // Into a bitmap of the output's size, which then counts as changed; false (logged) when it has another
+    // size or the frame cannot be read. Keeps one picture of the frame instead of a new one every time.
+    bool ReadPixels(Bitmap& into);
 
     // SDL's name of the renderer in use ("software", "opengl", ...).
     const std::string& rendererName() const { return _name; }

@@ -25,6 +25,7 @@
 #include "gameplay/camera/BoardLook.hpp"
 #include "gameplay/camera/RingEffect.hpp"
 #include "gameplay/level/BlockView.hpp"
+#include "gameplay/level/BoardBuildUp.hpp"
 #include "gameplay/level/BoardMeshes.hpp"
 #include "gameplay/level/BoardThemeView.hpp"
 #include "gameplay/level/LevelView.hpp"
@@ -328,6 +329,7 @@ LevelView& LevelTemplates::Build(engine::GameObject& root, const LevelFile& leve
                                             PointOrOrigin(level, marble.point, name), view, sounds, false,
                                             std::move(material)));
     }
+    root.AddComponent<BoardBuildUp>();
     return view;
 }
 

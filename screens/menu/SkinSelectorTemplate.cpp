@@ -55,27 +55,29 @@ UiLabel& Text(engine::GameObject& parent, const std::string& name, glm::vec2 anc
 // keyhole.
 std::shared_ptr<const engine::Sprite> Padlock() {
     constexpr int kSize = 128;
-    auto bitmap = std::make_shared<engine::Bitmap>(kSize, kSize);
-    const auto box = [](glm::vec2 p, glm::vec2 centre, glm::vec2 half, float radius) {
-        const glm::vec2 q = glm::abs(p - centre) - half + glm::vec2(radius);
-        return glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - radius;
-    };
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
-            const glm::vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);  // y down
-            const float body = box(p, {64.0f, 88.0f}, {44.0f, 34.0f}, 12.0f);
-            // The shackle: a ring of radius 28 and width 12, its lower half hidden in the body.
-            const glm::vec2 arm = p - glm::vec2(64.0f, 52.0f);
-            const float ring = std::abs(glm::length(arm) - 28.0f) - 6.0f;
-            const float shackle =
-                arm.y <= 0.0f ? ring : std::max(std::abs(std::abs(arm.x) - 28.0f) - 6.0f, arm.y - 30.0f);
-            const float keyhole = std::min(glm::length(p - glm::vec2(64.0f, 82.0f)) - 9.0f,
-                                           box(p, {64.0f, 96.0f}, {4.0f, 12.0f}, 2.0f));
-            const float shape = std::max(std::min(body, shackle), -keyhole);
-            const float cover = std::clamp(0.5f - shape, 0.0f, 1.0f);
-            bitmap->SetPixel(x, y, engine::Color32(255, 255, 255, static_cast<std::uint8_t>(cover * 255.0f)));
+    auto bitmap = engine::Bitmap::Painted(kSize, kSize, [](engine::Bitmap& into) {
+        const auto box = [](glm::vec2 p, glm::vec2 centre, glm::vec2 half, float radius) {
+            const glm::vec2 q = glm::abs(p - centre) - half + glm::vec2(radius);
+            return glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - radius;
+        };
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x) {
+                const glm::vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);  // y down
+                const float body = box(p, {64.0f, 88.0f}, {44.0f, 34.0f}, 12.0f);
+                // The shackle: a ring of radius 28 and width 12, its lower half hidden in the body.
+                const glm::vec2 arm = p - glm::vec2(64.0f, 52.0f);
+                const float ring = std::abs(glm::length(arm) - 28.0f) - 6.0f;
+                const float shackle =
+                    arm.y <= 0.0f ? ring : std::max(std::abs(std::abs(arm.x) - 28.0f) - 6.0f, arm.y - 30.0f);
+                const float keyhole = std::min(glm::length(p - glm::vec2(64.0f, 82.0f)) - 9.0f,
+                                               box(p, {64.0f, 96.0f}, {4.0f, 12.0f}, 2.0f));
+                const float shape = std::max(std::min(body, shackle), -keyhole);
+                const float cover = std::clamp(0.5f - shape, 0.0f, 1.0f);
+                into.SetPixel(x, y,
+                              engine::Color32(255, 255, 255, static_cast<std::uint8_t>(cover * 255.0f)));
+            }
         }
-    }
+    });
     return engine::Sprite::FromBitmap(SkinSelectorTemplate::LockSprite, bitmap, "padlock", {});
 }
 

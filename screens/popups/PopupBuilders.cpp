@@ -1,5 +1,7 @@
 #include "screens/popups/PopupBuilders.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/canvas/CanvasGroup.hpp"
@@ -245,8 +247,13 @@ void BuildNoAds(engine::GameObject& root, const PopupLayout& layout) {
 
 }  // namespace
 
-void PopupBuilders::RegisterAll(engine::World& world, const PopupLayout& layout) {
-    EmojiSprites::RegisterAll();
+void PopupBuilders::RegisterAll(engine::World& world, const PopupLayout& layout, float canvasScale) {
+    const auto pixels = [canvasScale](float units) {
+        return static_cast<int>(std::ceil(units * std::max(canvasScale, 0.0f)));
+    };
+    // The level-end coin is the largest coin a popup shows.
+    const glm::vec2 rewardCoin = layout.LevelComplete.RewardCoin.Size;
+    EmojiSprites::RegisterAll(pixels(layout.EmojiSize), pixels(std::max(rewardCoin.x, rewardCoin.y)));
     auto& templates = world.templates();
     templates.Register(FlyingCurrencyView::DefaultCoinTemplate, [layout](engine::GameObject& root) {
         Widgets::Place(root, {0.0f, 0.0f}, {0.0f, 0.0f}, glm::vec2(layout.FlyingCoinSize));

@@ -31,6 +31,7 @@ DesktopGame::DesktopGame(Options options) {
     appOptions.assetsDir = ROLLWAY_ASSETS_DIR;
     appOptions.dataDir = options.dataDir;
     appOptions.headless = true;  // no sound device
+    appOptions.window = options.window;
     appOptions.seed = options.seed;
     _app = std::make_unique<Application>(appOptions, std::move(platform));
     engine::sdk::AdNetwork::Current().settings().initializeSeconds = options.adNetworkStartSeconds;

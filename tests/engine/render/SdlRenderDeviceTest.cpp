@@ -46,6 +46,18 @@ TEST_F(SdlRenderDeviceTest, DrawsInScreenPixelsFromTheBottomLeftWithinTheClip) {
     EXPECT_EQ(device->frameStats().triangles, 2);
 }
 
+TEST_F(SdlRenderDeviceTest, ReadsAFrameIntoABitmapOfItsSizeOnly) {
+    device->BeginFrame(Color(0, 0, 1, 1));
+    Bitmap frame(64, 64);
+    const auto version = frame.version();
+    ASSERT_TRUE(device->ReadPixels(frame));
+    EXPECT_EQ(PixelAt(frame, 10, 10), Color32(0, 0, 255));
+    EXPECT_GT(frame.version(), version) << "a device that shows it uploads it again";
+    Bitmap small(8, 8);
+    EXPECT_FALSE(device->ReadPixels(small));
+    device->EndFrame();
+}
+
 TEST_F(SdlRenderDeviceTest, TexturesFollowTheirBitmapsEditsAndGoWithThem) {
     auto bitmap = std::make_shared<Bitmap>(2, 2, Color32(0, 255, 0));
     const auto square = Square(0.0f, 0.0f, 64.0f, Color32(255, 255, 255));
