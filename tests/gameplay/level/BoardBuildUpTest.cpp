@@ -32,7 +32,9 @@ struct Shown {
 Shown StillPieces(const engine::World& world) {
     Shown shown;
     for (const engine::MeshRenderer* renderer : world.FindObjectsOfType<engine::MeshRenderer>(true)) {
-        if (renderer->gameObject().layer() != BoardLook::StaticLayer) {
+        // A goal's filled rim waits for a marble, not for the build-up.
+        if (renderer->gameObject().layer() != BoardLook::StaticLayer ||
+            renderer->gameObject().name() == "FilledRim") {
             continue;
         }
         if (renderer->enabled()) {
