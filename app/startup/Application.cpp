@@ -24,6 +24,7 @@
 #include "engine/prefs/MemoryPreferenceStore.hpp"
 #include "engine/prefs/Preferences.hpp"
 #include "engine/prefs/SqlitePreferenceStore.hpp"
+#include "engine/process/ProcessState.hpp"
 #include "engine/scene/Camera.hpp"
 #include "engine/scene/Frame.hpp"
 #include "engine/scene/Screen.hpp"
@@ -47,26 +48,19 @@
 #include "model/theme/IThemeConfig.hpp"
 #include "screens/common/ScreenWidgets.hpp"
 #include "screens/hud/HudTemplates.hpp"
-#include "screens/menu/MainMenuView.hpp"
 #include "screens/menu/MenuTemplates.hpp"
 #include "screens/menu/SkinScreenLayout.hpp"
 #include "screens/popups/PopupBuilders.hpp"
-#include "services/ads/AdService.hpp"
 #include "services/ads/TestAdOverlayView.hpp"
 #include "services/analytics/InitFirebaseSystem.hpp"
 #include "services/audio/AudioMix.hpp"
 #include "services/audio/RollingAudioSource.hpp"
 #include "services/consent/GdprViews.hpp"
-#include "services/consent/LocaleService.hpp"
 #if defined(ROLLWAY_DEBUG_PANEL)
 #include "services/debug/panel/DebugPanelView.hpp"
 #endif
-#include "services/haptics/TapticFeedbackService.hpp"
 #include "services/localization/LabelTexts.hpp"
 #include "services/random/RandomService.hpp"
-#include "services/time/TimeService.hpp"
-#include "services/tracking/TrackingService.hpp"
-#include "services/userdata/StoredValueWarnings.hpp"
 #include "shell/assets/Assets.hpp"
 #include "shell/assets/EngineWorld.hpp"
 #include "shell/assets/TextAsset.hpp"
@@ -243,31 +237,7 @@ void Application::Boot() {
 }
 
 void Application::ResetProcessState() {
-    // Tweens and services hold entities of the contexts; they go first.
-    engine::TweenManager::Default().Reset();
-    AdService::Instance.reset();
-    TrackingService::Instance.reset();
-    engine::AnalyticsSdks::Use(nullptr);
-    InitFirebaseSystem::RemoteConfigResource = nullptr;
-    LocaleService::Instance.reset();
-    TapticFeedbackService::Instance.reset();
-    TimeService::Instance.reset();
-    RandomService::App.reset();
-    RandomService::View.reset();
-    RandomService::Game.reset();
-    GameControllerBehaviour::Instance = nullptr;
-    ScreenWidgets::Use({});
-    BoardBuildUp::SpreadOverFrames(false);
-    // Each run's first main menu appears at once.
-    MainMenuView::_isFirstShow = true;
-    Assets::Reset();
-    EngineWorld::Use(nullptr);
-    engine::PlatformJavaClasses::Unregister(engine::JavaRegistry::Global());
-    engine::Platform::Use(nullptr);
-    // Closes a persistent store, which frees its data folder for the next run.
-    engine::Preferences::Use(nullptr);
-    StoredValueWarnings::Reset();
-    Contexts::sharedInstance(std::make_unique<Contexts>());
+    engine::ProcessState::Global().Reset();
 }
 
 void Application::Tick() {

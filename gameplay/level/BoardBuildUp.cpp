@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/process/ProcessState.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "gameplay/camera/BoardLook.hpp"
 
@@ -10,6 +11,9 @@ bool& Spread() {
     static bool spread = false;
     return spread;
 }
+
+[[maybe_unused]] const bool kRegistered = engine::ProcessState::Global().Register(
+    engine::ProcessState::Stage::Values, "BoardBuildUp", [] { BoardBuildUp::SpreadOverFrames(false); });
 }  // namespace
 
 bool BoardBuildUp::SpreadOverFrames() {

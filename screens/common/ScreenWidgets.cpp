@@ -6,6 +6,7 @@
 #include "engine/canvas/Image.hpp"
 #include "engine/canvas/Label.hpp"
 #include "engine/canvas/RectTransform.hpp"
+#include "engine/process/ProcessState.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/render/Sprites.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -24,6 +25,9 @@
 #include "ui/transitions/UiScreen.hpp"
 
 namespace {
+
+[[maybe_unused]] const bool kRegistered = engine::ProcessState::Global().Register(
+    engine::ProcessState::Stage::Values, "ScreenWidgets", [] { ScreenWidgets::Use({}); });
 
 WidgetLayout& Current() {
     static WidgetLayout layout;

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/RectTransform.hpp"
 #include "engine/canvas/RectTransformTweens.hpp"
+#include "engine/process/ProcessState.hpp"
 #include "engine/tween/TransformTweens.hpp"
 #include "model/contexts/Contexts.hpp"
 #include "services/session/AppRating.hpp"
@@ -10,6 +11,14 @@
 #include "ui/buttons/UiImageButton.hpp"
 #include "ui/safearea/SafeAreaUtil.hpp"
 #include "ui/transitions/UiScreen.hpp"
+
+namespace {
+
+// Each run's first main menu appears at once.
+[[maybe_unused]] const bool kRegistered = engine::ProcessState::Global().Register(
+    engine::ProcessState::Stage::Values, "MainMenuView", [] { MainMenuView::_isFirstShow = true; });
+
+}  // namespace
 
 void MainMenuView::Awake() {
     ModalUiScreen::Awake();

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <utility>
 
+#include "engine/process/ProcessState.hpp"
 #include "engine/tween/TweenManager.hpp"
 #include "model/config/IGameConfig.hpp"
 #include "model/contexts/Contexts.hpp"
@@ -13,6 +14,9 @@
 #include "shell/views/ViewGameContextExtension.hpp"
 
 namespace {
+
+[[maybe_unused]] const bool kRegistered = engine::ProcessState::Global().Register(
+    engine::ProcessState::Stage::Services, "AdService", [] { AdService::Instance.reset(); });
 
 std::chrono::system_clock::time_point UtcNow() {
     return TimeService::Instance ? TimeService::Instance->UtcNow() : std::chrono::system_clock::now();

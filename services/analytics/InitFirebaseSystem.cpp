@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/log/Logger.hpp"
+#include "engine/process/ProcessState.hpp"
 #include "engine/sdk/AnalyticsSdks.hpp"
 #include "model/app/AppMatcher.hpp"
 #include "model/config/IAppConfig.hpp"
@@ -17,6 +18,10 @@
 #include "services/analytics/StartupMarker.hpp"
 
 namespace {
+
+[[maybe_unused]] const bool kRegistered =
+    engine::ProcessState::Global().Register(engine::ProcessState::Stage::Values, "InitFirebaseSystem",
+                                            [] { InitFirebaseSystem::RemoteConfigResource = nullptr; });
 
 // The dispatcher of the running application list, or nullptr before it is published.
 IMainThreadDispatcher* Dispatcher(Contexts& contexts) {

@@ -6,9 +6,13 @@
 #include "engine/log/Logger.hpp"
 #include "engine/platform/JavaClass.hpp"
 #include "engine/prefs/Preferences.hpp"
+#include "engine/process/ProcessState.hpp"
 #include "services/userdata/PreferenceKeys.hpp"
 
 namespace {
+
+[[maybe_unused]] const bool kRegistered = engine::ProcessState::Global().Register(
+    engine::ProcessState::Stage::Services, "LocaleService", [] { LocaleService::Instance.reset(); });
 
 constexpr std::string_view kLocaleClass = "com.dovrin.cvlocale.Locale";
 

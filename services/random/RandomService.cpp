@@ -6,8 +6,16 @@
 #include <string>
 
 #include "engine/log/Logger.hpp"
+#include "engine/process/ProcessState.hpp"
 
 namespace {
+
+[[maybe_unused]] const bool kRegistered =
+    engine::ProcessState::Global().Register(engine::ProcessState::Stage::Services, "RandomService", [] {
+        RandomService::App.reset();
+        RandomService::View.reset();
+        RandomService::Game.reset();
+    });
 
 engine::Logger& Log() {
     return engine::Logger::Get("RandomService");

@@ -3,6 +3,15 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/process/ProcessState.hpp"
+
+namespace {
+
+[[maybe_unused]] const bool kRegistered = engine::ProcessState::Global().Register(
+    engine::ProcessState::Stage::Services, "TimeService", [] { TimeService::Instance.reset(); });
+
+}  // namespace
+
 TimeService::TimeService(std::unique_ptr<ITimeProvider> timeProvider)
     : D("d"), H("h"), M("m"), S("s"), _timeProvider(std::move(timeProvider)) {}
 

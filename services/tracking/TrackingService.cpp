@@ -7,9 +7,13 @@
 #include <utility>
 
 #include "engine/log/Logger.hpp"
+#include "engine/process/ProcessState.hpp"
 #include "model/contexts/Contexts.hpp"
 
 namespace {
+
+[[maybe_unused]] const bool kRegistered = engine::ProcessState::Global().Register(
+    engine::ProcessState::Stage::Services, "TrackingService", [] { TrackingService::Instance.reset(); });
 
 engine::Logger& Log() {
     return engine::Logger::Get("TrackingService");
