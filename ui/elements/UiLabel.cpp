@@ -1,12 +1,17 @@
 #include "ui/elements/UiLabel.hpp"
 
+#include "engine/process/ProcessState.hpp"
 #include "model/contexts/Contexts.hpp"
 #include "ui/elements/UiElement.hpp"
 #include "ui/theme/ThemeStyles.hpp"
 
 namespace {
 const std::string kEmpty;
-}
+
+// Each run installs the texts of its own localization.
+[[maybe_unused]] const bool kRegistered = engine::ProcessState::Global().Register(
+    engine::ProcessState::Stage::Values, "UiLabel", [] { UiLabel::UseTextSource(nullptr); });
+}  // namespace
 
 UiLabel::TextSource& UiLabel::Source() {
     static TextSource source;
