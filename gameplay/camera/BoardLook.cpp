@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/log/Logger.hpp"
+#include "engine/process/ProcessState.hpp"
 #include "shell/json/ConfigJson.hpp"
 
 namespace {
@@ -73,6 +74,10 @@ BoardLook& Shared() {
     static BoardLook look = BoardLook::BuiltIn();
     return look;
 }
+
+// Each run loads the look of its own assets.
+[[maybe_unused]] const bool kRegistered = engine::ProcessState::Global().Register(
+    engine::ProcessState::Stage::Values, "BoardLook", [] { Shared() = BoardLook::BuiltIn(); });
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/process/ProcessState.hpp"
 #include "engine/render/Bitmap.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/Mesh.hpp"
@@ -33,6 +34,18 @@ constexpr float GrooveStep = 0.04f;
 std::shared_ptr<engine::Material> MakeMaterial(const char* name) {
     return std::make_shared<engine::Material>(name);
 }
+
+// The shared materials take the colours of the theme a board is built in; a new run starts from a new
+// material's white.
+[[maybe_unused]] const bool kRegistered =
+    engine::ProcessState::Global().Register(engine::ProcessState::Stage::Values, "BoardMeshes", [] {
+        for (const auto* material : {&BoardMeshes::WellMaterial(), &BoardMeshes::BlockMaterial(),
+                                     &BoardMeshes::TileShadowMaterial(), &BoardMeshes::GrooveEdgeMaterial(),
+                                     &BoardMeshes::GrooveMaterial(), &BoardMeshes::HoleMaterial(),
+                                     &BoardMeshes::HoleRimMaterial(), &BoardMeshes::FilledRimMaterial()}) {
+            (*material)->color(engine::Color::White());
+        }
+    });
 
 // A convex outline as a fan around its centre.
 std::shared_ptr<engine::Mesh> Fan(const std::string& name, const std::vector<glm::vec3>& outline,

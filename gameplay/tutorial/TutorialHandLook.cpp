@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/log/Logger.hpp"
+#include "engine/process/ProcessState.hpp"
 #include "shell/json/ConfigJson.hpp"
 #include "shell/json/EaseNames.hpp"
 
@@ -20,6 +21,10 @@ TutorialHandLook& Shared() {
     static TutorialHandLook look;
     return look;
 }
+
+// Each run loads the look of its own assets.
+[[maybe_unused]] const bool kRegistered = engine::ProcessState::Global().Register(
+    engine::ProcessState::Stage::Values, "TutorialHandLook", [] { Shared() = TutorialHandLook{}; });
 
 }  // namespace
 
