@@ -150,7 +150,8 @@ bool BoardLook::Load(const std::filesystem::path& file) {
         return true;
     } catch (const ConfigError& error) {
         engine::Logger::Get("BoardLook")
-            .Error(std::string(error.what()) + "; the board keeps its current look");
+            .Error(std::string(error.what()) + "; the board takes its built-in look");
+        Shared() = BuiltIn();
         return false;
     }
 }
