@@ -407,16 +407,19 @@ void LevelPointWalkerView::HitOther(engine::Collider& other) {
 }
 
 void LevelPointWalkerView::KickOffTrack() {
-    if (_isKickedOff) {
+    GameEntity* entity = LinkedEntity();
+    const StrikeOutcome::KickOff kickOff =
+        StrikeOutcome::OnKickOff(StateOf(entity, _stopRequested, _isKickedOff, _isKickedOffLightly));
+    if (!kickOff.leavesTrack) {
         return;
     }
-    if (GameEntity* entity = LinkedEntity()) {
+    if (entity != nullptr) {
         entity->isMoving(false);
     }
     SetOffTrackMode();
     PlaySound(CollisionSound);
     Vibrate();
-    if (contexts() != nullptr) {
+    if (kickOff.losesLevel && contexts() != nullptr) {
         contexts()->game().isLevelFailed(true);
     }
 }
