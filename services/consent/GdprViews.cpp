@@ -79,26 +79,50 @@ void SameSize(engine::GameObject& root, std::initializer_list<UiButton*> buttons
     }
 }
 
-// The header every full-page consent view starts with.
-UiLabel& Header(engine::GameObject& root, const std::string& titleKey, const std::string& subtitleKey) {
+// The full page both consent popups are, down to its title and subtitle.
+UiLabel& ConsentPage(engine::GameObject& root, const std::string& titleKey, const std::string& subtitleKey) {
+    engine::RectTransform::Stretch(root);
+    GdprViewParts::Background(root, UiBackgroundStyle::GdprBackground);
+    GdprViewParts::Popup(root, nullptr);
     UiLabel& title =
         GdprViewParts::Label(root, "Title", titleKey, UiLabelStyle::PopupTitle, Top(250.0f, 190.0f));
     GdprViewParts::Label(root, "Subtitle", subtitleKey, UiLabelStyle::GdprTitle, Top(400.0f, 80.0f));
     return title;
 }
 
+// The advertising and analytics rows both consent popups ask, from y down. A further row joins their
+// texts' list.
+struct AnswerRows {
+    Row advertising;
+    Row analytics;
+    UiLabelRow* texts;
+};
+
+AnswerRows AnswerRowsAt(engine::GameObject& root, float y) {
+    auto& texts = root.AddComponent<UiLabelRow>();
+    const Row advertising = ConsentRow(root, "Advertising", "Gdpr.Advertising", y, texts);
+    const Row analytics = ConsentRow(root, "Analytics", "Gdpr.Analytics", y + kRowHeight, texts);
+    return {advertising, analytics, &texts};
+}
+
+// Both consent popups hold the two rows' widgets under the same names.
+template <class TView>
+void HoldAnswerRows(TView& view, const AnswerRows& rows) {
+    view.AdvertisingButton = rows.advertising.Button;
+    view.AdvertisingSwitch = rows.advertising.Switch;
+    view.AdvertisingDetailsButton = rows.advertising.Details;
+    view.AnalyticsButton = rows.analytics.Button;
+    view.AnalyticsSwitch = rows.analytics.Switch;
+    view.AnalyticsDetailsButton = rows.analytics.Details;
+}
+
 void BuildGdprPopup(engine::GameObject& root) {
-    engine::RectTransform::Stretch(root);
-    GdprViewParts::Background(root, UiBackgroundStyle::GdprBackground);
-    GdprViewParts::Popup(root, nullptr);
     // Set in code, with the product name.
-    UiLabel& title = Header(root, "", "Gdpr.Subtitle");
+    UiLabel& title = ConsentPage(root, "", "Gdpr.Subtitle");
     GdprViewParts::Label(root, "Text", "Gdpr.Text", UiLabelStyle::GdprCopy, Top(610.0f, 300.0f));
     GdprViewParts::Separator(root, Top(800.0f, 3.0f));
-    auto& rows = root.AddComponent<UiLabelRow>();
-    const Row advertising = ConsentRow(root, "Advertising", "Gdpr.Advertising", 880.0f, rows);
-    const Row analytics = ConsentRow(root, "Analytics", "Gdpr.Analytics", 880.0f + kRowHeight, rows);
-    const Row age = ConsentRow(root, "Age", "Gdpr.Age", 880.0f + 2.0f * kRowHeight, rows);
+    const AnswerRows rows = AnswerRowsAt(root, 880.0f);
+    const Row age = ConsentRow(root, "Age", "Gdpr.Age", 880.0f + 2.0f * kRowHeight, *rows.texts);
     UiButton& start = GdprViewParts::Button(root, "StartButton", "Gdpr.StartButton", UiButtonStyle::Accent,
                                             Bottom(330.0f, {800.0f, 170.0f}));
     UiButton& details = GdprViewParts::Button(root, "DetailsButton", "Gdpr.DetailsButton",
@@ -106,12 +130,7 @@ void BuildGdprPopup(engine::GameObject& root) {
     SameSize(root, {&start, &details});
 
     auto& view = root.AddComponent<GdprPopup>();
-    view.AdvertisingButton = advertising.Button;
-    view.AdvertisingSwitch = advertising.Switch;
-    view.AdvertisingDetailsButton = advertising.Details;
-    view.AnalyticsButton = analytics.Button;
-    view.AnalyticsSwitch = analytics.Switch;
-    view.AnalyticsDetailsButton = analytics.Details;
+    HoldAnswerRows(view, rows);
     view.AgeButton = age.Button;
     view.AgeSwitch = age.Switch;
     view.AgeDetailsButton = age.Details;
@@ -121,14 +140,9 @@ void BuildGdprPopup(engine::GameObject& root) {
 }
 
 void BuildGdprOptOutPopup(engine::GameObject& root) {
-    engine::RectTransform::Stretch(root);
-    GdprViewParts::Background(root, UiBackgroundStyle::GdprBackground);
-    GdprViewParts::Popup(root, nullptr);
-    Header(root, "Gdpr.OptOut.Title", "Gdpr.OptOut.Subtitle");
+    ConsentPage(root, "Gdpr.OptOut.Title", "Gdpr.OptOut.Subtitle");
     GdprViewParts::Separator(root, Top(520.0f, 3.0f));
-    auto& rows = root.AddComponent<UiLabelRow>();
-    const Row advertising = ConsentRow(root, "Advertising", "Gdpr.Advertising", 595.0f, rows);
-    const Row analytics = ConsentRow(root, "Analytics", "Gdpr.Analytics", 595.0f + kRowHeight, rows);
+    const AnswerRows rows = AnswerRowsAt(root, 595.0f);
     UiLabel& advertisingId =
         GdprViewParts::Label(root, "AdvertisingId", "", UiLabelStyle::GdprCopy, Top(1010.0f, 110.0f));
     GdprViewParts::Label(root, "PrivacyPolicyTitle", "Gdpr.AppPrivacyPolicy.Title", UiLabelStyle::GdprTitle,
@@ -139,12 +153,7 @@ void BuildGdprOptOutPopup(engine::GameObject& root) {
                                            UiButtonStyle::Accent, Bottom(250.0f, {800.0f, 170.0f}));
 
     auto& view = root.AddComponent<GdprOptOutPopup>();
-    view.AdvertisingButton = advertising.Button;
-    view.AdvertisingSwitch = advertising.Switch;
-    view.AdvertisingDetailsButton = advertising.Details;
-    view.AnalyticsButton = analytics.Button;
-    view.AnalyticsSwitch = analytics.Switch;
-    view.AnalyticsDetailsButton = analytics.Details;
+    HoldAnswerRows(view, rows);
     view.AdvertisingIdLabel = &advertisingId;
     view.AppPrivacyPolicy = &policy;
     view.SaveButton = &save;
