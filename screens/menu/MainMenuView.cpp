@@ -70,10 +70,10 @@ void MainMenuView::Show(Callback callback) {
 }
 
 void MainMenuView::AddListeners() {
-    Contexts& contexts = Contexts::sharedInstance();
+    Contexts* contexts = this->contexts();
     if (PlayButton != nullptr) {
-        PlayButton->AddClickListener(this, [&contexts](UiImageButton&) {
-            GameStateContext& state = contexts.gameState();
+        PlayButton->AddClickListener(this, [contexts](UiImageButton&) {
+            GameStateContext& state = contexts->gameState();
             if (state.isPause()) {
                 state.isPause(false);
             } else {
@@ -82,16 +82,16 @@ void MainMenuView::AddListeners() {
         });
     }
     if (SettingsButton != nullptr) {
-        SettingsButton->AddClickListener(this, [&contexts](UiImageButton&) {
-            ViewGameContextExtension::CreateGameScreen(contexts.game(), "SettingsScreen", false);
+        SettingsButton->AddClickListener(this, [contexts](UiImageButton&) {
+            ViewGameContextExtension::CreateGameScreen(contexts->game(), "SettingsScreen", false);
         });
     }
     if (RateButton != nullptr) {
-        RateButton->AddClickListener(this, [&contexts](UiImageButton&) { AppRating::Rate(contexts); });
+        RateButton->AddClickListener(this, [contexts](UiImageButton&) { AppRating::Rate(*contexts); });
     }
     if (GdprReminderButton != nullptr) {
-        GdprReminderButton->AddClickListener(this, [&contexts](UiButton&) {
-            ViewGameContextExtension::CreateGamePopup(contexts.game(), "GdprOptOutPopup", false);
+        GdprReminderButton->AddClickListener(this, [contexts](UiButton&) {
+            ViewGameContextExtension::CreateGamePopup(contexts->game(), "GdprOptOutPopup", false);
         });
     }
 }
