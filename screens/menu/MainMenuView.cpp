@@ -41,7 +41,7 @@ void MainMenuView::Link(Contexts& contexts, GameEntity* entity) {
         auto& rect = engine::RectTransform::Ensure(GdprReminderButton->gameObject());
         const int top = app.hasSafeArea() ? app.safeArea().Top : 0;
         rect.anchoredPosition({_initialGdprReminderButtonPosition.x,
-                               static_cast<float>(SafeAreaUtil::CalculatePhysicalHeight(top))});
+                               static_cast<float>(SafeAreaUtil::CalculatePhysicalHeight(app, top))});
         _gdprReminderButtonTween =
             engine::TweenAnchoredPosition(rect, _initialGdprReminderButtonPosition, 2.0f)
                 .SetEase(engine::Ease::OutQuad)
