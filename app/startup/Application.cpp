@@ -197,7 +197,9 @@ void Application::Boot() {
             return engine::VideoClip::LoadFrames(folder / name, 30.0f);
         });
     LabelTexts::Install();
-    GdprViews::Register(_world->templates());
+    // The views take this run's contexts from their templates; a later run makes its own.
+    Contexts& contexts = this->contexts();
+    GdprViews::Register(_world->templates(), contexts);
     LevelTemplates::RegisterAll(*_world, *_configs.GameConfig, _options.assetsDir / "levels",
                                 [this](const std::string& name) { return _sounds->Load(name); });
     BoardLook::Load(_options.assetsDir / "config" / "BoardLook.json");
@@ -208,10 +210,11 @@ void Application::Boot() {
     ScreenWidgets::Use(WidgetLayout::Load(views / "Widgets.json"));
     _menuLayout = MenuLayout::Load(views / "Menu.json");
     MarbleSkinIcons::Register(_configs.ViewConfig->MarbleSkins());
-    MenuTemplates::Register(*_world, _menuLayout, SkinScreenLayout::Load(views / "SkinScreen.json"));
-    HudTemplates::Register(*_world, HudLayout::Load(views / "Hud.json"));
-    AsyncLoadingTemplate::Register(*_world, AsyncLoadingLook::Load(views / "AsyncLoading.json"));
-    PopupBuilders::RegisterAll(*_world, PopupLayout::Load(views / "Popups.json"));
+    MenuTemplates::Register(*_world, contexts, _menuLayout,
+                            SkinScreenLayout::Load(views / "SkinScreen.json"));
+    HudTemplates::Register(*_world, contexts, HudLayout::Load(views / "Hud.json"));
+    AsyncLoadingTemplate::Register(*_world, contexts, AsyncLoadingLook::Load(views / "AsyncLoading.json"));
+    PopupBuilders::RegisterAll(*_world, contexts, PopupLayout::Load(views / "Popups.json"));
     RegisterScenes();
     _world->scenes().LoadScene(kAppSceneIndex, engine::LoadSceneMode::Single);
 }

@@ -5,13 +5,14 @@
 namespace engine {
 class World;
 }
+class Contexts;
 
 // Registers the five popups as object templates under their asset names ("LevelCompletePopup",
 // "LevelFailPopup", "AllLevelCompletePopup", "RateUsPopup", "NoAdsPopup"), and paints the emoji and
-// coin sprites they show.
+// coin sprites they show. The popups' widgets take the given contexts.
 class PopupBuilders {
 public:
     PopupBuilders() = delete;
 
-    static void RegisterAll(engine::World& world, const PopupLayout& layout);
+    static void RegisterAll(engine::World& world, Contexts& contexts, const PopupLayout& layout);
 };

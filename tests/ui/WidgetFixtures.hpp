@@ -50,7 +50,7 @@ struct RenderedUiWorld {
         rect.anchoredPosition(centre);
         rect.sizeDelta(size);
         object.AddComponent<engine::Image>();
-        object.AddComponent<UiElement>();
+        object.AddComponent<UiElement>(ui.contexts());
         object.AddComponent<UiImage>().Image = object.GetComponent<engine::Image>();
         return object;
     }

@@ -35,7 +35,7 @@ struct PopupWorld {
         // No interstitial interrupts a continue unless a test asks for one.
         ads->interstitialReady = false;
         AdService::Instance = std::make_unique<AdService>(ui.contexts(), std::move(provider));
-        PopupBuilders::RegisterAll(ui.world, PopupLayout{});
+        PopupBuilders::RegisterAll(ui.world, ui.contexts(), PopupLayout{});
         ui.systems->Emplace<ModalSystems>(
             ui.contexts(), std::vector<ModalCategory>{ModalCategory::Screen, ModalCategory::Popup});
         ui.systems->Emplace<AddViewFromResourcesSystem>(ui.contexts());

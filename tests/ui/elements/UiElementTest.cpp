@@ -45,7 +45,7 @@ TEST(UiElementTest, EnabledChangesReachTheDelegateAndOnlyTheDirectChildElements)
     const auto node = [&ui](const char* name, engine::GameObject* parent) {
         engine::GameObject& object = ui.world.CreateObject(name, parent);
         auto* recorder = &object.AddComponent<DelegateRecorder>();
-        return Node{&object.AddComponent<UiElement>(), recorder};
+        return Node{&object.AddComponent<UiElement>(ui.contexts()), recorder};
     };
     Node panel = node("Panel", ui.canvas);
     Node child = node("Child", &panel.element->gameObject());
@@ -74,7 +74,7 @@ TEST(UiElementTest, AnElementReenabledAfterAThemeSwitchShowsTheNewTheme) {
     ui.Start();
     engine::GameObject& object = ui.world.CreateObject("Tint", ui.canvas);
     object.AddComponent<engine::Image>();
-    auto& element = object.AddComponent<UiElement>();
+    auto& element = object.AddComponent<UiElement>(ui.contexts());
     auto& image = object.AddComponent<UiThemeableImage>();
     image.Image = object.GetComponent<engine::Image>();
     ui.Tick();
@@ -118,7 +118,7 @@ TEST(UiElementTest, BackgroundReachesIntoBothInsetsOfTheSafeArea) {
         rect.anchorMin({0.0f, 0.0f});
         rect.anchorMax({1.0f, 1.0f});
         object.AddComponent<engine::Image>();
-        object.AddComponent<UiElement>();
+        object.AddComponent<UiElement>(ui.ui.contexts());
         auto& image = object.AddComponent<UiImage>();
         image.Image = object.GetComponent<engine::Image>();
         background = &object.AddComponent<UiBackground>();
@@ -153,7 +153,7 @@ TEST(UiElementTest, ALabelLinkOpensOnlyThroughTheAllowListedOpener) {
         text.text(
             "<link=\"market://details?id=com.dovrin.rollway\">Store</link><br><br><br><br><br>"
             "<link=\"https://example.com\">Web</link>");
-        object.AddComponent<UiElement>().IsThemeable = false;
+        object.AddComponent<UiElement>(ui.ui.contexts()).IsThemeable = false;
         label = &object.AddComponent<UiLabel>();
         label->Label = &text;
         label->IsLocalizable = false;
@@ -184,7 +184,7 @@ TEST(UiElementTest, AScrollViewWithOnlyAVerticalBarThemesThatOne) {
     {
         engine::World::BuildScope scope(ui.world);
         engine::GameObject& object = ui.world.CreateObject("Scroll", ui.canvas);
-        object.AddComponent<UiElement>();
+        object.AddComponent<UiElement>(ui.contexts());
         bar = &ui.world.CreateObject("Bar", &object).AddComponent<engine::Image>();
         object.AddComponent<UiScrollView>().VerticalScrollbar = bar;
     }

@@ -41,7 +41,7 @@ protected:
         label.enableAutoSizing(autoSized);
         label.enableWordWrapping(false);
         label.fontSizeMin(18.0f);
-        object.AddComponent<UiElement>();
+        object.AddComponent<UiElement>(ui.contexts());
         auto& uiLabel = object.AddComponent<UiLabel>();
         uiLabel.Label = &label;
         uiLabel.Style = UiLabelStyle::Copy;

@@ -28,8 +28,8 @@ UiImage& Part(engine::GameObject& root, const char* name) {
 class AsyncLoadingViewTest : public ::testing::Test {
 protected:
     AsyncLoadingViewTest() {
-        ui.Template("AsyncLoading", [](engine::GameObject& root) {
-            root.AddComponent<UiElement>();
+        ui.Template("AsyncLoading", [this](engine::GameObject& root) {
+            root.AddComponent<UiElement>(ui.contexts());
             auto& background = root.AddComponent<UiBackground>();
             background.Image = &root.AddComponent<UiImage>();
             background.Image->Image = &root.AddComponent<engine::Image>();
