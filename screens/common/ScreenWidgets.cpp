@@ -43,7 +43,7 @@ UiLabel& AddLabel(Contexts& contexts, engine::GameObject& object, UiLabelStyle s
     label.alignment(engine::TextAnchor::MiddleCenter);
     label.raycastTarget(false);
     object.AddComponent<UiElement>(contexts);
-    auto& uiLabel = object.AddComponent<UiLabel>();
+    auto& uiLabel = object.AddComponent<UiLabel>(contexts);
     uiLabel.Label = &label;
     uiLabel.Style = style;
     uiLabel.IsLocalizable = !key.empty();
@@ -88,14 +88,14 @@ UiImage& ScreenWidgets::Picture(engine::GameObject& object, std::shared_ptr<cons
 UiScreen& ScreenWidgets::ScreenRoot(Contexts& contexts, engine::GameObject& root) {
     engine::RectTransform::Stretch(root);
     root.AddComponent<UiElement>(contexts);
-    auto& screen = root.AddComponent<UiScreen>();
+    auto& screen = root.AddComponent<UiScreen>(contexts);
     engine::GameObject& background = root.CreateChild("Background");
     engine::RectTransform::Stretch(background);
     auto& image = background.AddComponent<engine::Image>();
     auto& uiImage = background.AddComponent<UiImage>();
     uiImage.Image = &image;
     background.AddComponent<UiElement>(contexts);
-    background.AddComponent<UiBackground>().Image = &uiImage;
+    background.AddComponent<UiBackground>(contexts).Image = &uiImage;
     return screen;
 }
 
@@ -192,7 +192,7 @@ UiSwitch& ScreenWidgets::Switch(Contexts& contexts, engine::GameObject& parent, 
     engine::GameObject& object = Element(parent, name, anchor, position, size);
     UiImage& outer = AddImage(object, "SwitchOuter", false);
     object.AddComponent<UiElement>(contexts);
-    auto& toggle = object.AddComponent<UiSwitch>();
+    auto& toggle = object.AddComponent<UiSwitch>(contexts);
     toggle.Outer = &outer;
     engine::GameObject& inner = object.CreateChild("Inner");
     engine::RectTransform::Stretch(inner).offsetMin(glm::vec2(layout.SwitchTrackInset));

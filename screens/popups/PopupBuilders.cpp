@@ -114,7 +114,7 @@ PopupParts Root(Contexts& contexts, engine::GameObject& root, const PopupLayout&
     panel.AddComponent<UiElement>(contexts);
     UiImage& plate = Widgets::Picture(panel, UiAssets::Sprite("RoundedPanel"));
     plate.Image->type(engine::SpriteDrawMode::Sliced);
-    auto& popup = root.AddComponent<UiPopup>();
+    auto& popup = root.AddComponent<UiPopup>(contexts);
     popup.Popup = &plate;
     popup.FadeGroup = &group;
     return {&panel, &popup, &panel.AddComponent<UiLabelRow>()};

@@ -61,7 +61,7 @@ void Background(Contexts& contexts, engine::GameObject& parent, UiBackgroundStyl
     engine::GameObject& object = parent.CreateChild("Background");
     engine::RectTransform::Stretch(object);
     Element(contexts, object);
-    auto& background = object.AddComponent<UiBackground>();
+    auto& background = object.AddComponent<UiBackground>(contexts);
     background.Image = &ImageOn(object);
     background.Style = style;
 }
@@ -78,7 +78,7 @@ UiLabel& Label(Contexts& contexts, engine::GameObject& parent, const std::string
     text.fontSizeMin(minSize);
     text.lineSpacing(1.15f);
     text.text(key);
-    auto& label = object.AddComponent<UiLabel>();
+    auto& label = object.AddComponent<UiLabel>(contexts);
     label.Label = &text;
     label.Style = style;
     label.IsLocalizable = !key.empty();
@@ -119,7 +119,7 @@ UiSwitch& Switch(Contexts& contexts, engine::GameObject& parent, const std::stri
                  const Place& place) {
     engine::GameObject& object = Child(parent, name, place);
     Element(contexts, object);
-    auto& toggle = object.AddComponent<UiSwitch>();
+    auto& toggle = object.AddComponent<UiSwitch>(contexts);
     toggle.Outer = &ImageOn(object);
     toggle.Outer->Image->type(engine::SpriteDrawMode::Sliced);
     const float inset = 8.0f;
@@ -159,7 +159,7 @@ UiImageButton& InfoButton(Contexts& contexts, engine::GameObject& parent, const 
 
 UiPopup& Popup(Contexts& contexts, engine::GameObject& root, engine::GameObject* panel) {
     Element(contexts, root);
-    auto& popup = root.AddComponent<UiPopup>();
+    auto& popup = root.AddComponent<UiPopup>(contexts);
     popup.FadeGroup = &root.AddComponent<engine::CanvasGroup>();
     if (panel != nullptr) {
         popup.Popup = panel->GetComponent<UiImage>();

@@ -159,7 +159,7 @@ void BuildConfirmationScreen(Contexts& contexts, engine::GameObject& root) {
     GdprViewParts::Element(contexts, root);
     GdprViewParts::Background(contexts, root, UiBackgroundStyle::GdprBackground);
     // No back button: the player answers with one of the two buttons.
-    root.AddComponent<UiScreen>();
+    root.AddComponent<UiScreen>(contexts);
     GdprViewParts::Label(contexts, root, "Title", "Gdpr.OptOut.Confirmation.Title", UiLabelStyle::PopupTitle,
                          Top(560.0f, 190.0f));
     GdprViewParts::Label(contexts, root, "Text", "Gdpr.OptOut.Confirmation.Text", UiLabelStyle::PopupCopy,

@@ -49,7 +49,7 @@ void UiLabel::LocalizeTextKey(std::string key) {
 }
 
 void UiLabel::Localize() {
-    AppContext& app = Contexts::sharedInstance().app();
+    AppContext& app = _contexts.app();
     if (!IsLocalizable || !app.hasLocalization() || app.localization().value == nullptr || !Source()) {
         return;
     }
@@ -74,7 +74,7 @@ void UiLabel::OnAnyLocalization(AppEntity*, Localization*) {
 }
 
 void UiLabel::OnEnable() {
-    _listener = Contexts::sharedInstance().app().CreateEntity();
+    _listener = _contexts.app().CreateEntity();
     _listener->AddAnyLocalizationListener(this);
     UpdateState();
     Localize();

@@ -82,7 +82,7 @@ void AsyncLoadingTemplate::Register(engine::World& world, Contexts& contexts, co
         engine::RectTransform::Stretch(root);
         root.AddComponent<UiElement>(contexts);
         // The background takes every press, so nothing under the overlay reacts while it is up.
-        auto& background = root.AddComponent<UiBackground>();
+        auto& background = root.AddComponent<UiBackground>(contexts);
         background.Image = &root.AddComponent<UiImage>();
         background.Image->Image = &root.AddComponent<engine::Image>();
         background.Style = UiBackgroundStyle::AsyncLoadingBackground;

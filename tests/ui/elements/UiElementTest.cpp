@@ -121,7 +121,7 @@ TEST(UiElementTest, BackgroundReachesIntoBothInsetsOfTheSafeArea) {
         object.AddComponent<UiElement>(ui.ui.contexts());
         auto& image = object.AddComponent<UiImage>();
         image.Image = object.GetComponent<engine::Image>();
-        background = &object.AddComponent<UiBackground>();
+        background = &object.AddComponent<UiBackground>(ui.ui.contexts());
         background->Image = &image;
     }
     ui.ui.Tick();
@@ -154,7 +154,7 @@ TEST(UiElementTest, ALabelLinkOpensOnlyThroughTheAllowListedOpener) {
             "<link=\"market://details?id=com.dovrin.rollway\">Store</link><br><br><br><br><br>"
             "<link=\"https://example.com\">Web</link>");
         object.AddComponent<UiElement>(ui.ui.contexts()).IsThemeable = false;
-        label = &object.AddComponent<UiLabel>();
+        label = &object.AddComponent<UiLabel>(ui.ui.contexts());
         label->Label = &text;
         label->IsLocalizable = false;
         object.AddComponent<OnPointerClickHandler>();

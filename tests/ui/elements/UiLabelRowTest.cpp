@@ -42,7 +42,7 @@ protected:
         label.enableWordWrapping(false);
         label.fontSizeMin(18.0f);
         object.AddComponent<UiElement>(ui.contexts());
-        auto& uiLabel = object.AddComponent<UiLabel>();
+        auto& uiLabel = object.AddComponent<UiLabel>(ui.contexts());
         uiLabel.Label = &label;
         uiLabel.Style = UiLabelStyle::Copy;
         uiLabel.IsLocalizable = false;

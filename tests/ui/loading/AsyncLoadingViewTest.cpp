@@ -30,7 +30,7 @@ protected:
     AsyncLoadingViewTest() {
         ui.Template("AsyncLoading", [this](engine::GameObject& root) {
             root.AddComponent<UiElement>(ui.contexts());
-            auto& background = root.AddComponent<UiBackground>();
+            auto& background = root.AddComponent<UiBackground>(ui.contexts());
             background.Image = &root.AddComponent<UiImage>();
             background.Image->Image = &root.AddComponent<engine::Image>();
             background.Style = UiBackgroundStyle::AsyncLoadingBackground;

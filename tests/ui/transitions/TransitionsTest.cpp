@@ -40,14 +40,14 @@ protected:
     }
     void BuildScreen(engine::GameObject& root, bool withBack) {
         root.AddComponent<UiElement>(ui.contexts());
-        auto& screen = root.AddComponent<UiScreen>();
+        auto& screen = root.AddComponent<UiScreen>(ui.contexts());
         screen.BackButton = BackButton(root);
         screen.BackButton->gameObject().SetActive(withBack);
         root.AddComponent<ModalUiScreen>();
     }
     void BuildPopup(engine::GameObject& root, bool withBack) {
         root.AddComponent<UiElement>(ui.contexts());
-        auto& popup = root.AddComponent<UiPopup>();
+        auto& popup = root.AddComponent<UiPopup>(ui.contexts());
         popup.FadeGroup = &root.AddComponent<engine::CanvasGroup>();
         popup.BackButton = withBack ? BackButton(root) : nullptr;
         root.AddComponent<ModalUiPopup>();
