@@ -265,7 +265,7 @@ CurrencyUiView& ScreenWidgets::CoinCounter(Contexts& contexts, engine::GameObjec
     amount.Label->fontSize(layout.CoinCounterFontSize);
     // A balance of more digits than the counter was drawn for shrinks instead of running off its plate.
     text.AddComponent<UiLabelRow>().Add(amount);
-    auto& counter = object.AddComponent<CurrencyUiView>();
+    auto& counter = object.AddComponent<CurrencyUiView>(contexts);
     counter.MoneyText = &amount;
     counter.Icon = &icon.transform();
     return counter;

@@ -29,13 +29,13 @@ engine::RectTransform* RectOf(engine::GameObject& element) {
 
 void BuildGameUi(Contexts& contexts, engine::GameObject& root, const HudLayout& layout) {
     engine::RectTransform::Stretch(root);
-    root.AddComponent<SafeAreaInset>();
+    root.AddComponent<SafeAreaInset>(contexts);
     // Behind the buttons and over the whole board: swipes count while the pointer is over it and not
     // over a button.
     engine::GameObject& area = root.CreateChild("InputArea");
     engine::RectTransform::Stretch(area);
     area.AddComponent<engine::Image>().color(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
-    area.AddComponent<InputArea>();
+    area.AddComponent<InputArea>(contexts);
 
     auto& view = root.AddComponent<GameUiView>();
     const LayoutBox& restart = layout.RestartButton;
@@ -48,7 +48,7 @@ void BuildGameUi(Contexts& contexts, engine::GameObject& root, const HudLayout& 
     const LayoutBox& box = layout.LevelLabel;
     engine::GameObject& level =
         ScreenWidgets::Element(root, "CurrentLevel", box.Anchor, box.Position, box.Size);
-    auto& current = level.AddComponent<CurrentLevelView>();
+    auto& current = level.AddComponent<CurrentLevelView>(contexts);
     current._levelText = &ScreenWidgets::Label(contexts, level, "LevelText", {0.5f, 0.5f}, {0.0f, 0.0f},
                                                box.Size, UiLabelStyle::Title, {}, "Level 1");
     current._levelText->IsLocalizable = false;
@@ -59,7 +59,7 @@ void BuildGameUi(Contexts& contexts, engine::GameObject& root, const HudLayout& 
 
     CurrencyUiView& coins = ScreenWidgets::CoinCounter(contexts, root, "CoinCounter");
 
-    auto& band = root.AddComponent<BarBand>();
+    auto& band = root.AddComponent<BarBand>(contexts);
     band.BandEdge = BarBand::Edge::Top;
     band.Elements = {RectOf(view.RestartButton->gameObject()), RectOf(view.PauseButton->gameObject()),
                      RectOf(level), RectOf(coins.gameObject())};
@@ -77,7 +77,7 @@ TView& BarButton(Contexts& contexts, engine::GameObject& root, const std::string
 
 void BuildBottomUi(Contexts& contexts, engine::GameObject& root, const HudLayout& layout) {
     engine::RectTransform::Stretch(root);
-    root.AddComponent<SafeAreaInset>();
+    root.AddComponent<SafeAreaInset>(contexts);
     auto& view = root.AddComponent<BottomUiView>();
     view._fadeGroup = &root.AddComponent<engine::CanvasGroup>();
     // Hint, undo, skip: the cheap help first, the costly one last.
@@ -88,7 +88,7 @@ void BuildBottomUi(Contexts& contexts, engine::GameObject& root, const HudLayout
     view._bottomUiButtons.push_back(&BarButton<SkipLevelView>(contexts, root, "SkipButton", layout.SkipButton,
                                                               "\u00BB", "BottomUiButton.Skip.Label"));
 
-    auto& band = root.AddComponent<BarBand>();
+    auto& band = root.AddComponent<BarBand>(contexts);
     band.BandEdge = BarBand::Edge::Bottom;
     for (BottomUiButton* button : view._bottomUiButtons) {
         band.Elements.push_back(RectOf(button->gameObject()));

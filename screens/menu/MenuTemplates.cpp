@@ -42,9 +42,9 @@ void SkinButtonOn(Contexts& contexts, engine::GameObject& root, const LayoutBox&
     auto& image = marble.AddComponent<engine::Image>();
     image.sprite(UiAssets::Sprite(skins.MenuButtonIcon));
     image.raycastTarget(false);
-    auto& skinButton = button.gameObject().AddComponent<SkinButton>();
+    auto& skinButton = button.gameObject().AddComponent<SkinButton>(contexts);
     skinButton._button = &button;
-    skinButton._animations.push_back(&button.gameObject().AddComponent<HighlightScaleBounce>());
+    skinButton._animations.push_back(&button.gameObject().AddComponent<HighlightScaleBounce>(contexts));
 }
 
 void BuildMainMenu(Contexts& contexts, engine::GameObject& root, const MenuLayout& layout,
@@ -94,7 +94,7 @@ void BuildSettings(Contexts& contexts, engine::GameObject& root, const MenuLayou
     // The background covers the whole screen; what is read and pressed stays clear of the notch.
     engine::GameObject& content = root.CreateChild("SafeArea");
     engine::RectTransform::Stretch(content);
-    content.AddComponent<SafeAreaInset>();
+    content.AddComponent<SafeAreaInset>(contexts);
     screen.BackButton = &IconButton(contexts, content, "BackButton", layout.BackButton, "\u2190");
     ScreenWidgets::Label(contexts, content, "Title", layout.SettingsTitle.Anchor,
                          layout.SettingsTitle.Position, layout.SettingsTitle.Size, UiLabelStyle::Title,

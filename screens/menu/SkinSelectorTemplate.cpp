@@ -130,7 +130,7 @@ void BuildCell(Contexts& contexts, engine::GameObject& root, const SkinScreenLay
     auto& preview = view.AddComponent<MarbleSkinUiView>();
     preview._icon = &Widgets::Picture(view, nullptr, engine::Color::White());
     cell.View = &preview;
-    cell.Animations.push_back(&view.AddComponent<HighlightScaleBounce>());
+    cell.Animations.push_back(&view.AddComponent<HighlightScaleBounce>(contexts));
 
     engine::GameObject& lock = root.CreateChild("Lock");
     Widgets::Place(lock, kCentre, marbleAt, glm::vec2(marble));
@@ -242,7 +242,7 @@ void BuildScreen(Contexts& contexts, engine::GameObject& root, const SkinScreenL
              {200.0f, layout.CounterSize.y}, layout.ButtonFontSize * 1.1f, UiLabelStyle::MoneyText);
     balance.IsLocalizable = false;
     balance.Label->alignment(engine::TextAnchor::MiddleLeft);
-    auto& counter = money.AddComponent<CurrencyUiView>();
+    auto& counter = money.AddComponent<CurrencyUiView>(contexts);
     counter.MoneyText = &balance;
     counter.Icon = &icon.transform();
 
@@ -267,14 +267,14 @@ void BuildScreen(Contexts& contexts, engine::GameObject& root, const SkinScreenL
     UiButton& adPlate =
         OfferButton(contexts, root, "GetMoneyThroughAdsButton", half, UiButtonStyle::AdButton,
                     "SkinSelector.GetMoneyThroughAdsButton", layout, view.AdRewardText, offers);
-    auto& ad = adPlate.gameObject().AddComponent<AdButton>();
+    auto& ad = adPlate.gameObject().AddComponent<AdButton>(contexts);
     ad.button = &adPlate;
     ad.adTrigger = "SkinSelectorCoins";
     view.GetMoneyThroughAdsButton = &ad;
 
     engine::GameObject& flying = root.CreateChild("FlyingCoins");
     engine::RectTransform::Stretch(flying);
-    flying.AddComponent<FlyingCurrencyView>();
+    flying.AddComponent<FlyingCurrencyView>(contexts);
 }
 
 }  // namespace

@@ -183,14 +183,14 @@ void BuildLevelComplete(Contexts& contexts, engine::GameObject& root, const Popu
     // multiplied payout flies into it.
     engine::GameObject& topBar = root.CreateChild("SafeArea");
     engine::RectTransform::Stretch(topBar);
-    topBar.AddComponent<SafeAreaInset>();
+    topBar.AddComponent<SafeAreaInset>(contexts);
     auto& counter = Widgets::CoinCounter(contexts, topBar, "MoneyView");
     engine::GameObject& money = counter.gameObject();
     bonus.MoneyViewFadeGroup = &money.AddComponent<engine::CanvasGroup>();
 
     engine::GameObject& flying = root.CreateChild("FlyingCoins");
     engine::RectTransform::Stretch(flying);
-    flying.AddComponent<FlyingCurrencyView>();
+    flying.AddComponent<FlyingCurrencyView>(contexts);
 }
 
 void BuildLevelFail(Contexts& contexts, engine::GameObject& root, const PopupLayout& layout) {

@@ -32,7 +32,7 @@ protected:
             hit.Image = &image;
             auto& button = root.AddComponent<UiImageButton>();
             button.HitArea = &hit;
-            auto& skins = root.AddComponent<SkinButton>();
+            auto& skins = root.AddComponent<SkinButton>(world.ui.contexts());
             skins._button = &button;
             skins._animations.push_back(&root.AddComponent<CountingAnimation>());
         });

@@ -43,7 +43,7 @@ protected:
         ui.Template(name, [this, kind, icon](engine::GameObject& root) {
             root.AddComponent<UiElement>(ui.contexts());
             auto& button = root.AddComponent<TButton>();
-            auto& ad = root.AddComponent<TAd>();
+            auto& ad = root.AddComponent<TAd>(ui.contexts());
             ad.adType = static_cast<typename TAd::AdType>(kind);
             ad.adTrigger = "Coins";
             ad.button = &button;

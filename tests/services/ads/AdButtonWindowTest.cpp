@@ -85,7 +85,7 @@ protected:
             image.Image = &object.AddComponent<engine::Image>();
             auto& button = object.AddComponent<UiButton>();
             button.Image = &image;
-            auto& ad = object.AddComponent<AdButton>();
+            auto& ad = object.AddComponent<AdButton>(app.contexts());
             ad.adType = AdButton::AdType::Rewarded;
             ad.adTrigger = "Coins";
             ad.button = &button;
