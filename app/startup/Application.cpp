@@ -200,7 +200,7 @@ void Application::Boot() {
     // The views take this run's contexts from their templates; a later run makes its own.
     Contexts& contexts = this->contexts();
     GdprViews::Register(_world->templates(), contexts);
-    LevelTemplates::RegisterAll(*_world, *_configs.GameConfig, _options.assetsDir / "levels",
+    LevelTemplates::RegisterAll(*_world, contexts, *_configs.GameConfig, _options.assetsDir / "levels",
                                 [this](const std::string& name) { return _sounds->Load(name); });
     BoardLook::Load(_options.assetsDir / "config" / "BoardLook.json");
     TutorialHandLook::Load(_options.assetsDir / "config" / "TutorialHand.json");

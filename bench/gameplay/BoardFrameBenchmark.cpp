@@ -87,7 +87,7 @@ public:
 
         _level = LevelFileReader::Load(Assets / "levels/Level99.json", _game->Speed(), 0.02f).value();
         _level.name = "Level99";
-        LevelTemplates::Register(_world, _level, _game->Speed(), {});
+        LevelTemplates::Register(_world, *_contexts, _level, _game->Speed(), {});
         _device = engine::SdlRenderDevice::Offscreen({540, 960});
         _renderer = std::make_unique<engine::SceneRenderer>(*_device);
     }
