@@ -286,7 +286,7 @@ void Application::RegisterScenes() {
         splash.AddComponent<SplashScreenView>();
         engine::GameObject& cameraObject = scene.CreateRoot("MainCamera");
         cameraObject.AddComponent<engine::Camera>();
-        auto& mainCamera = cameraObject.AddComponent<MainCameraView>();
+        auto& mainCamera = cameraObject.AddComponent<MainCameraView>(contexts());
         scene.CreateRoot("AppSceneRoot").AddComponent<AppSceneRoot>();
         // The simulated network's full-screen ads lie over everything, the loading overlay included.
         engine::GameObject& adCanvas = scene.CreateRoot("TestAdCanvas");
@@ -322,11 +322,11 @@ void Application::RegisterScenes() {
         engine::GameObject& canvasObject = root.CreateChild("GameCanvas");
         MakeScreenCanvas(canvasObject, _configs.GameConfig->ReferenceResolution(), 0);
         auto& canvas = canvasObject.AddComponent<EntityView>();
-        BackgroundView::Create(root);
+        BackgroundView::Create(root, contexts());
         // At the origin of the root, so that its local space is the board's world space.
-        TutorialView::Create(root, TutorialHandLook::Current());
+        TutorialView::Create(root, contexts(), TutorialHandLook::Current());
         // Kept outside the hidden root, like the controller, so that it hears the first marble.
-        auto& rolling = scene.CreateRoot("RollingAudio").AddComponent<RollingAudioSource>();
+        auto& rolling = scene.CreateRoot("RollingAudio").AddComponent<RollingAudioSource>(contexts());
         rolling.Source = _rollingAudioSource.get();
         rolling.TargetVolume = _rollingVolume;
         // Kept outside the hidden root so that it is awake before the game starts.

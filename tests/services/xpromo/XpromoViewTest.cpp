@@ -90,7 +90,7 @@ protected:
         auto& label = title.AddComponent<UiLabel>(ui.ui.contexts());
         label.Label = &title.AddComponent<engine::Label>();
         label.IsLocalizable = false;
-        card = &object.AddComponent<XpromoView>();
+        card = &object.AddComponent<XpromoView>(ui.ui.contexts());
         card->VideoPlayer = player;
         card->Title = &label;
     }
