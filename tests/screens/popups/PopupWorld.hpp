@@ -21,9 +21,11 @@
 namespace popuptest {
 
 // The popups as the game builds them, on the drawn UI test world with the modal stack, view creation, coin
-// crediting and the ad service over a fake network.
+// crediting and the ad service over a fake network, in the shared contexts or in the test's own.
 struct PopupWorld {
-    explicit PopupWorld(glm::ivec2 screen = {540, 960}) : rendered(screen), ui(rendered.ui) {
+    explicit PopupWorld(glm::ivec2 screen = {540, 960},
+                        uitest::ContextsChoice choice = uitest::ContextsChoice::Shared)
+        : rendered(screen, choice), ui(rendered.ui) {
         GameContext& game = ui.contexts().game();
         game.CreateEntity()->isGameCanvas(true);
         game.gameCanvasEntity()->AddView(ui.canvasView);

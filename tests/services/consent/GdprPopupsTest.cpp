@@ -92,7 +92,7 @@ protected:
         engine::Preferences::Use(nullptr);
     }
 
-    static AppContext& app() { return uitest::UiTestWorld::contexts().app(); }
+    AppContext& app() { return ui.ui.contexts().app(); }
     void UseLanguage(const std::string& language) {
         texts = std::make_unique<Localization>(ReadText("base"), language.empty() ? "" : ReadText(language));
         app().ReplaceLocalization(texts.get());
