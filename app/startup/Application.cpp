@@ -212,8 +212,10 @@ void Application::Boot() {
             return engine::VideoClip::LoadFrames(folder / name, 30.0f);
         });
     LabelTexts::Install();
-    GdprViews::Register(_world->templates());
-    LevelTemplates::RegisterAll(*_world, *_configs.GameConfig, _options.assetsDir / "levels",
+    // The views take this run's contexts from their templates; a later run makes its own.
+    Contexts& contexts = this->contexts();
+    GdprViews::Register(_world->templates(), contexts);
+    LevelTemplates::RegisterAll(*_world, contexts, *_configs.GameConfig, _options.assetsDir / "levels",
                                 [this](const std::string& name) { return _sounds->Load(name); });
     BoardLook::Load(_options.assetsDir / "config" / "BoardLook.json");
     TutorialHandLook::Load(_options.assetsDir / "config" / "TutorialHand.json");
@@ -228,10 +230,10 @@ void Application::Boot() {
     // The skin screen shows the marbles largest.
     MarbleSkinIcons::Register(_configs.ViewConfig->MarbleSkins(),
                               static_cast<int>(std::ceil(skinScreen.MarbleSize * canvasScale)));
-    MenuTemplates::Register(*_world, _menuLayout, skinScreen);
-    HudTemplates::Register(*_world, HudLayout::Load(views / "Hud.json"));
-    AsyncLoadingTemplate::Register(*_world, AsyncLoadingLook::Load(views / "AsyncLoading.json"));
-    PopupBuilders::RegisterAll(*_world, PopupLayout::Load(views / "Popups.json"), canvasScale);
+    MenuTemplates::Register(*_world, contexts, _menuLayout, skinScreen);
+    HudTemplates::Register(*_world, contexts, HudLayout::Load(views / "Hud.json"));
+    AsyncLoadingTemplate::Register(*_world, contexts, AsyncLoadingLook::Load(views / "AsyncLoading.json"));
+    PopupBuilders::RegisterAll(*_world, contexts, PopupLayout::Load(views / "Popups.json"), canvasScale);
     RegisterScenes();
     _world->scenes().LoadScene(kAppSceneIndex, engine::LoadSceneMode::Single);
 }
@@ -280,7 +282,7 @@ void Application::RegisterScenes() {
         splash.AddComponent<SplashScreenView>();
         engine::GameObject& cameraObject = scene.CreateRoot("MainCamera");
         cameraObject.AddComponent<engine::Camera>();
-        auto& mainCamera = cameraObject.AddComponent<MainCameraView>();
+        auto& mainCamera = cameraObject.AddComponent<MainCameraView>(contexts());
         scene.CreateRoot("AppSceneRoot").AddComponent<AppSceneRoot>();
         if (_options.window) {
             scene.CreateRoot("SpriteWarmUp").AddComponent<SpriteWarmUp>().BudgetSeconds =
@@ -320,11 +322,11 @@ void Application::RegisterScenes() {
         engine::GameObject& canvasObject = root.CreateChild("GameCanvas");
         MakeScreenCanvas(canvasObject, _configs.GameConfig->ReferenceResolution(), 0);
         auto& canvas = canvasObject.AddComponent<EntityView>();
-        BackgroundView::Create(root);
+        BackgroundView::Create(root, contexts());
         // At the origin of the root, so that its local space is the board's world space.
-        TutorialView::Create(root, TutorialHandLook::Current());
+        TutorialView::Create(root, contexts(), TutorialHandLook::Current());
         // Kept outside the hidden root, like the controller, so that it hears the first marble.
-        auto& rolling = scene.CreateRoot("RollingAudio").AddComponent<RollingAudioSource>();
+        auto& rolling = scene.CreateRoot("RollingAudio").AddComponent<RollingAudioSource>(contexts());
         rolling.Source = _rollingAudioSource.get();
         rolling.TargetVolume = _rollingVolume;
         // Kept outside the hidden root so that it is awake before the game starts.

@@ -154,9 +154,10 @@ bool EnterLargestLevel(DesktopGame& game, Measure* measure) {
     }
     LevelFile standIn = level.value();
     standIn.name = game.app().configs().GameConfig->Levels().front();
-    if (!LevelTemplates::Register(
-            game.app().world(), std::move(standIn), game.app().configs().GameConfig->Speed(),
-            [&game](const std::string& clip) { return game.app().sounds().Load(clip); })) {
+    if (!LevelTemplates::Register(game.app().world(), game.app().contexts(), std::move(standIn),
+                                  game.app().configs().GameConfig->Speed(), [&game](const std::string& clip) {
+                                      return game.app().sounds().Load(clip);
+                                  })) {
         return false;
     }
     contexts.gameState().isStartRound(true);

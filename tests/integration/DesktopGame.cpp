@@ -90,7 +90,7 @@ bool DesktopGame::PlayLevel(const std::filesystem::path& file) {
         LevelFile standIn = level.value();
         standIn.name = _app->configs().GameConfig->Levels().front();
         if (!LevelTemplates::Register(
-                _app->world(), std::move(standIn), _app->configs().GameConfig->Speed(),
+                _app->world(), contexts, std::move(standIn), _app->configs().GameConfig->Speed(),
                 [this](const std::string& clip) { return _app->sounds().Load(clip); })) {
             return false;
         }

@@ -54,7 +54,7 @@ void UiLabel::LocalizeTextKey(std::string key) {
 }
 
 void UiLabel::Localize() {
-    AppContext& app = Contexts::sharedInstance().app();
+    AppContext& app = _contexts.app();
     if (!IsLocalizable || !app.hasLocalization() || app.localization().value == nullptr || !Source()) {
         return;
     }
@@ -79,7 +79,7 @@ void UiLabel::OnAnyLocalization(AppEntity*, Localization*) {
 }
 
 void UiLabel::OnEnable() {
-    _listener = Contexts::sharedInstance().app().CreateEntity();
+    _listener = _contexts.app().CreateEntity();
     _listener->AddAnyLocalizationListener(this);
     UpdateState();
     Localize();

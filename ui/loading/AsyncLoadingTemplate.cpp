@@ -69,7 +69,7 @@ AsyncLoadingLook AsyncLoadingLook::Load(const std::filesystem::path& file) {
     return look;
 }
 
-void AsyncLoadingTemplate::Register(engine::World& world, const AsyncLoadingLook& look) {
+void AsyncLoadingTemplate::Register(engine::World& world, Contexts& contexts, const AsyncLoadingLook& look) {
     engine::Sprites& sprites = engine::Sprites::Default();
     const float radius = std::min(look.OuterCornerRadius, look.OuterSize / 2.0f);
     // Drawn whole at its own size: no nine-slice border, so that the corners turn with the square.
@@ -78,11 +78,11 @@ void AsyncLoadingTemplate::Register(engine::World& world, const AsyncLoadingLook
                                                {look.OuterSize, look.OuterSize}, radius, plain));
     sprites.Register(engine::Sprite::FromShape(kInnerSprite, engine::SpriteShape::Circle,
                                                {look.InnerSize, look.InnerSize}, 0.0f, plain));
-    world.templates().Register(kName, [look](engine::GameObject& root) {
+    world.templates().Register(kName, [&contexts, look](engine::GameObject& root) {
         engine::RectTransform::Stretch(root);
-        root.AddComponent<UiElement>();
+        root.AddComponent<UiElement>(contexts);
         // The background takes every press, so nothing under the overlay reacts while it is up.
-        auto& background = root.AddComponent<UiBackground>();
+        auto& background = root.AddComponent<UiBackground>(contexts);
         background.Image = &root.AddComponent<UiImage>();
         background.Image->Image = &root.AddComponent<engine::Image>();
         background.Style = UiBackgroundStyle::AsyncLoadingBackground;

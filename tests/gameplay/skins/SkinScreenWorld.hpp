@@ -43,7 +43,7 @@ struct SkinScreenWorld {
         auto provider = std::make_unique<FakeAdProvider>();
         ads = provider.get();
         AdService::Instance = std::make_unique<AdService>(ui.contexts(), std::move(provider));
-        SkinSelectorTemplate::Register(ui.world, SkinScreenLayout{});
+        SkinSelectorTemplate::Register(ui.world, ui.contexts(), SkinScreenLayout{});
         ui.contexts().game().CreateEntity()->isGameCanvas(true);
         ui.contexts().game().gameCanvasEntity()->AddView(ui.canvasView);
         ui.systems->Emplace<SkinFeature>(ui.contexts());

@@ -21,9 +21,11 @@
 namespace popuptest {
 
 // The popups as the game builds them, on the drawn UI test world with the modal stack, view creation, coin
-// crediting and the ad service over a fake network.
+// crediting and the ad service over a fake network, in the shared contexts or in the test's own.
 struct PopupWorld {
-    explicit PopupWorld(glm::ivec2 screen = {540, 960}) : rendered(screen), ui(rendered.ui) {
+    explicit PopupWorld(glm::ivec2 screen = {540, 960},
+                        uitest::ContextsChoice choice = uitest::ContextsChoice::Shared)
+        : rendered(screen, choice), ui(rendered.ui) {
         GameContext& game = ui.contexts().game();
         game.CreateEntity()->isGameCanvas(true);
         game.gameCanvasEntity()->AddView(ui.canvasView);
@@ -35,7 +37,7 @@ struct PopupWorld {
         // No interstitial interrupts a continue unless a test asks for one.
         ads->interstitialReady = false;
         AdService::Instance = std::make_unique<AdService>(ui.contexts(), std::move(provider));
-        PopupBuilders::RegisterAll(ui.world, PopupLayout{});
+        PopupBuilders::RegisterAll(ui.world, ui.contexts(), PopupLayout{});
         ui.systems->Emplace<ModalSystems>(
             ui.contexts(), std::vector<ModalCategory>{ModalCategory::Screen, ModalCategory::Popup});
         ui.systems->Emplace<AddViewFromResourcesSystem>(ui.contexts());
