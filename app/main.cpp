@@ -111,6 +111,7 @@ int Run(const CommandLine& line, Clock::time_point started) {
     options.assetsDir = *assets;
     options.dataDir = dataDir;
     options.headless = line.headless;
+    options.window = !line.headless;
     Application app(options, MakeDesktopPlatform(line, *assets));
     if (!line.headless) {
         // A player in the window closes the test ads; only runs without one need them to end alone.

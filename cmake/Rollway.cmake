@@ -7,6 +7,11 @@ set(ROLLWAY_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
 add_library(rollway_options INTERFACE)
 target_include_directories(rollway_options INTERFACE ${ROLLWAY_ROOT} ${ROLLWAY_GENERATED_DIR})
 target_compile_options(rollway_options INTERFACE -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+# GCC 12's optimiser warns of overlapping copies inside std::string's own code when a literal is
+# prepended to a string (GCC bug 105329), which is not a fault of the code that calls it.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(rollway_options INTERFACE $<$<NOT:$<CONFIG:Debug>>:-Wno-restrict>)
+endif()
 if(ROLLWAY_WERROR)
   target_compile_options(rollway_options INTERFACE -Werror)
 endif()

@@ -1,10 +1,13 @@
 #include "app/startup/Application.hpp"
 
+#include <cmath>
+
 #include "app/startup/AppControllerBehaviour.hpp"
 #include "app/startup/AppSceneRoot.hpp"
 #include "app/startup/GameControllerBehaviour.hpp"
 #include "app/startup/GameSceneRoot.hpp"
 #include "app/startup/SplashScreenView.hpp"
+#include "app/startup/SpriteWarmUp.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioClips.hpp"
 #include "engine/audio/AudioDevice.hpp"
@@ -21,8 +24,10 @@
 #include "engine/prefs/MemoryPreferenceStore.hpp"
 #include "engine/prefs/Preferences.hpp"
 #include "engine/prefs/SqlitePreferenceStore.hpp"
+#include "engine/process/ProcessState.hpp"
 #include "engine/scene/Camera.hpp"
 #include "engine/scene/Frame.hpp"
+#include "engine/scene/Screen.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/sdk/AnalyticsSdks.hpp"
 #include "engine/sdk/ads/AdNetwork.hpp"
@@ -33,6 +38,7 @@
 #include "gameplay/camera/MainCameraView.hpp"
 #include "gameplay/currency/CoinLook.hpp"
 #include "gameplay/currency/CurrencyTemplate.hpp"
+#include "gameplay/level/BoardBuildUp.hpp"
 #include "gameplay/level/LevelTemplates.hpp"
 #include "gameplay/skins/MarbleSkinIcons.hpp"
 #include "gameplay/theme/ThemeUserDataSystem.hpp"
@@ -42,7 +48,6 @@
 #include "model/theme/IThemeConfig.hpp"
 #include "screens/common/ScreenWidgets.hpp"
 #include "screens/hud/HudTemplates.hpp"
-#include "screens/menu/MainMenuView.hpp"
 #include "screens/menu/MenuTemplates.hpp"
 #include "screens/menu/SkinScreenLayout.hpp"
 #include "screens/popups/PopupBuilders.hpp"
@@ -54,11 +59,8 @@
 #if defined(ROLLWAY_DEBUG_PANEL)
 #include "services/debug/panel/DebugPanelView.hpp"
 #endif
-#include "services/haptics/TapticFeedbackService.hpp"
-#include "services/installed/InstalledServices.hpp"
 #include "services/localization/LabelTexts.hpp"
 #include "services/random/RandomService.hpp"
-#include "services/userdata/StoredValueWarnings.hpp"
 #include "shell/assets/Assets.hpp"
 #include "shell/assets/EngineWorld.hpp"
 #include "shell/assets/TextAsset.hpp"
@@ -69,6 +71,9 @@
 
 namespace {
 
+// Width and height count alike for the canvases' scale.
+constexpr float kMatchWidthOrHeight = 0.5f;
+
 // A screen-space canvas that scales with the window from the configured reference resolution.
 void MakeScreenCanvas(engine::GameObject& object, const glm::vec2& referenceResolution, int sortingOrder) {
     engine::RectTransform::Ensure(object);
@@ -76,8 +81,19 @@ void MakeScreenCanvas(engine::GameObject& object, const glm::vec2& referenceReso
     auto& scaler = object.AddComponent<engine::CanvasScaler>();
     scaler.uiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
     scaler.referenceResolution(referenceResolution);
-    scaler.matchWidthOrHeight(0.5f);
+    scaler.matchWidthOrHeight(kMatchWidthOrHeight);
     object.AddComponent<engine::GraphicRaycaster>();
+}
+
+// Screen pixels per canvas unit of the canvases MakeScreenCanvas makes, on a screen of that size.
+float CanvasScale(const engine::Screen& screen, const glm::vec2& referenceResolution) {
+    if (!(referenceResolution.x > 0.0f) || !(referenceResolution.y > 0.0f) || screen.width() <= 0 ||
+        screen.height() <= 0) {
+        return 1.0f;
+    }
+    const float byWidth = std::log2(static_cast<float>(screen.width()) / referenceResolution.x);
+    const float byHeight = std::log2(static_cast<float>(screen.height()) / referenceResolution.y);
+    return std::exp2(byWidth + (byHeight - byWidth) * kMatchWidthOrHeight);
 }
 
 // The splash: the theme's background with the game's name where the main menu shows it, so that the
@@ -116,6 +132,8 @@ Application::Application(ApplicationOptions options, std::unique_ptr<engine::IPl
                          engine::IClock* clock)
     : _options(std::move(options)), _platform(std::move(platform)) {
     ResetProcessState();
+    // Where frames are seen, a level's board comes in over the frames after it is built.
+    BoardBuildUp::SpreadOverFrames(_options.window);
     if (_options.dataDir.empty()) {
         engine::Preferences::Use(std::make_unique<engine::MemoryPreferenceStore>());
     } else {
@@ -201,8 +219,10 @@ void Application::Boot() {
             return engine::VideoClip::LoadFrames(folder / name, 30.0f);
         });
     LabelTexts::Install();
-    GdprViews::Register(_world->templates());
-    LevelTemplates::RegisterAll(*_world, *_configs.GameConfig, _options.assetsDir / "levels",
+    // The views take this run's contexts from their templates; a later run makes its own.
+    Contexts& contexts = this->contexts();
+    GdprViews::Register(_world->templates(), contexts);
+    LevelTemplates::RegisterAll(*_world, contexts, *_configs.GameConfig, _options.assetsDir / "levels",
                                 [this](const std::string& name) { return _sounds->Load(name); });
     BoardLook::Load(_options.assetsDir / "config" / "BoardLook.json");
     TutorialHandLook::Load(_options.assetsDir / "config" / "TutorialHand.json");
@@ -211,34 +231,22 @@ void Application::Boot() {
     const std::filesystem::path views = _options.assetsDir / "views";
     ScreenWidgets::Use(WidgetLayout::Load(views / "Widgets.json"));
     _menuLayout = MenuLayout::Load(views / "Menu.json");
-    MarbleSkinIcons::Register(_configs.ViewConfig->MarbleSkins());
-    MenuTemplates::Register(*_world, _menuLayout, SkinScreenLayout::Load(views / "SkinScreen.json"));
-    HudTemplates::Register(*_world, HudLayout::Load(views / "Hud.json"));
-    AsyncLoadingTemplate::Register(*_world, AsyncLoadingLook::Load(views / "AsyncLoading.json"));
-    PopupBuilders::RegisterAll(*_world, PopupLayout::Load(views / "Popups.json"));
+    const SkinScreenLayout skinScreen = SkinScreenLayout::Load(views / "SkinScreen.json");
+    // Painted pictures get the pixels they cover in the window as it opens, and no more.
+    const float canvasScale = CanvasScale(_world->screen(), _configs.GameConfig->ReferenceResolution());
+    // The skin screen shows the marbles largest.
+    MarbleSkinIcons::Register(_configs.ViewConfig->MarbleSkins(),
+                              static_cast<int>(std::ceil(skinScreen.MarbleSize * canvasScale)));
+    MenuTemplates::Register(*_world, contexts, _menuLayout, skinScreen);
+    HudTemplates::Register(*_world, contexts, HudLayout::Load(views / "Hud.json"));
+    AsyncLoadingTemplate::Register(*_world, contexts, AsyncLoadingLook::Load(views / "AsyncLoading.json"));
+    PopupBuilders::RegisterAll(*_world, contexts, PopupLayout::Load(views / "Popups.json"), canvasScale);
     RegisterScenes();
     _world->scenes().LoadScene(kAppSceneIndex, engine::LoadSceneMode::Single);
 }
 
 void Application::ResetProcessState() {
-    // Tweens and services hold entities of the contexts; they go first.
-    engine::TweenManager::Default().Reset();
-    InstalledServices::Clear();
-    engine::AnalyticsSdks::Use(nullptr);
-    InitFirebaseSystem::RemoteConfigResource = nullptr;
-    TapticFeedbackService::Instance.reset();
-    GameControllerBehaviour::Instance = nullptr;
-    ScreenWidgets::Use({});
-    // Each run's first main menu appears at once.
-    MainMenuView::_isFirstShow = true;
-    Assets::Reset();
-    EngineWorld::Use(nullptr);
-    engine::PlatformJavaClasses::Unregister(engine::JavaRegistry::Global());
-    engine::Platform::Use(nullptr);
-    // Closes a persistent store, which frees its data folder for the next run.
-    engine::Preferences::Use(nullptr);
-    StoredValueWarnings::Reset();
-    Contexts::sharedInstance(std::make_unique<Contexts>());
+    engine::ProcessState::Global().Reset();
 }
 
 void Application::Tick() {
@@ -281,8 +289,12 @@ void Application::RegisterScenes() {
         splash.AddComponent<SplashScreenView>();
         engine::GameObject& cameraObject = scene.CreateRoot("MainCamera");
         cameraObject.AddComponent<engine::Camera>();
-        auto& mainCamera = cameraObject.AddComponent<MainCameraView>();
+        auto& mainCamera = cameraObject.AddComponent<MainCameraView>(contexts());
         scene.CreateRoot("AppSceneRoot").AddComponent<AppSceneRoot>();
+        if (_options.window) {
+            scene.CreateRoot("SpriteWarmUp").AddComponent<SpriteWarmUp>().BudgetSeconds =
+                SpriteWarmUp::LoadBudget(_options.assetsDir / "config" / "SpriteWarmUp.json");
+        }
         // The simulated network's full-screen ads lie over everything, the loading overlay included.
         engine::GameObject& adCanvas = scene.CreateRoot("TestAdCanvas");
         MakeScreenCanvas(adCanvas, reference, 1000);
@@ -317,11 +329,11 @@ void Application::RegisterScenes() {
         engine::GameObject& canvasObject = root.CreateChild("GameCanvas");
         MakeScreenCanvas(canvasObject, _configs.GameConfig->ReferenceResolution(), 0);
         auto& canvas = canvasObject.AddComponent<EntityView>();
-        BackgroundView::Create(root);
+        BackgroundView::Create(root, contexts());
         // At the origin of the root, so that its local space is the board's world space.
-        TutorialView::Create(root, TutorialHandLook::Current());
+        TutorialView::Create(root, contexts(), TutorialHandLook::Current());
         // Kept outside the hidden root, like the controller, so that it hears the first marble.
-        auto& rolling = scene.CreateRoot("RollingAudio").AddComponent<RollingAudioSource>();
+        auto& rolling = scene.CreateRoot("RollingAudio").AddComponent<RollingAudioSource>(contexts());
         rolling.Source = _rollingAudioSource.get();
         rolling.TargetVolume = _rollingVolume;
         // Kept outside the hidden root so that it is awake before the game starts.

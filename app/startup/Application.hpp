@@ -28,6 +28,8 @@ struct ApplicationOptions {
     // Empty: preferences live in memory only.
     std::filesystem::path dataDir;
     bool headless = true;
+    // Frames are shown in a window: pictures that nothing has drawn yet are painted ahead in spare time.
+    bool window = false;
     // Seeds the start-up random sources for a repeatable run; the system's entropy when empty.
     std::optional<int> seed;
 };
@@ -36,9 +38,10 @@ struct ApplicationOptions {
 // the platform services. Given a clock it runs its own headless frame loop (tests, tools); without
 // one, the caller drives the world (the desktop loop) and calls AfterFrame once per frame.
 // The game keeps process-wide state (the shared contexts, the preference store, the platform, the
-// default tween manager, the engine world, the service instances, the game controller); an
-// application starts from that state cleared and clears it again when it ends, so that another one
-// in the same process sees nothing of it. One application at a time.
+// default tween manager, the engine world, the service instances, the looks, the registries), each
+// value registered with engine::ProcessState; an application starts from that state reset and resets
+// it again when it ends, so that another one in the same process sees nothing of it. One
+// application at a time.
 class Application {
 public:
     Application(ApplicationOptions options, std::unique_ptr<engine::IPlatform> platform,
@@ -71,8 +74,8 @@ public:
     static constexpr int kAppSceneIndex = 0;
     static constexpr int kGameSceneIndex = 1;
 
-    // Forgets the process-wide state of a run: the one place that knows all of it. Tests that build
-    // the pieces of a run themselves start and end with it.
+    // Forgets the process-wide state of a run: every value registered with engine::ProcessState.
+    // Tests that build the pieces of a run themselves start and end with it.
     static void ResetProcessState();
 
 private:

@@ -2,11 +2,20 @@
 
 #include "app/startup/GameController.hpp"
 #include "engine/log/Logger.hpp"
+#include "engine/process/ProcessState.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/tween/TweenManager.hpp"
 #include "model/config/ISceneConfig.hpp"
 #include "model/contexts/Contexts.hpp"
 #include "shell/views/EntityView.hpp"
+
+namespace {
+
+[[maybe_unused]] const bool kRegistered =
+    engine::ProcessState::Global().Register(engine::ProcessState::Stage::Services, "GameControllerBehaviour",
+                                            [] { GameControllerBehaviour::Instance = nullptr; });
+
+}  // namespace
 
 GameControllerBehaviour* GameControllerBehaviour::Instance = nullptr;
 

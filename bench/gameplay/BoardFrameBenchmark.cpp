@@ -83,13 +83,13 @@ public:
         _world.CreateObject("Systems").AddComponent<Systems>(*_contexts);
         engine::GameObject& camera = _world.CreateObject("MainCamera");
         _camera = &camera.AddComponent<engine::Camera>();
-        _contexts->app().SetMainCamera(&camera.AddComponent<MainCameraView>());
+        _contexts->app().SetMainCamera(&camera.AddComponent<MainCameraView>(*_contexts));
         // The frame around the board, as the game scene has it.
-        BackgroundView::Create(_world.CreateObject("GameSceneRoot"));
+        BackgroundView::Create(_world.CreateObject("GameSceneRoot"), *_contexts);
 
         _level = LevelFileReader::Load(Assets / "levels/Level99.json", _game->Speed(), 0.02f).value();
         _level.name = "Level99";
-        LevelTemplates::Register(_world, _level, _game->Speed(), {});
+        LevelTemplates::Register(_world, *_contexts, _level, _game->Speed(), {});
         _device = engine::SdlRenderDevice::Offscreen({540, 960});
         _renderer = std::make_unique<engine::SceneRenderer>(*_device);
     }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/process/ProcessState.hpp"
+
 namespace engine {
 
 namespace {
@@ -15,6 +17,9 @@ void AppendToAll(const std::vector<std::shared_ptr<ILogAppender>>& appenders, Lo
         appender->Append(level, loggerName, message);
     }
 }
+
+[[maybe_unused]] const bool kRegistered = ProcessState::Global().Register(
+    ProcessState::Stage::Values, "LogRegistry", [] { LogRegistry::Global().ResetLoggers(); });
 
 }  // namespace
 
@@ -61,6 +66,14 @@ void LogRegistry::RemoveAppender(const std::shared_ptr<ILogAppender>& appender) 
 void LogRegistry::RemoveAllAppenders() {
     std::lock_guard lock(_mutex);
     _appenders.clear();
+}
+
+void LogRegistry::ResetLoggers() {
+    std::lock_guard lock(_mutex);
+    for (auto& [name, logger] : _loggers) {
+        logger->threshold(LogLevel::On);
+        logger->_appenders.clear();
+    }
 }
 
 void LogRegistry::Dispatch(const Logger& logger, LogLevel level, std::string_view message) {

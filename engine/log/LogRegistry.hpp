@@ -40,6 +40,11 @@ public:
     // what it kept and the registry lets the buffer go. Null takes a buffer away unreleased.
     void HoldUntilFirstAppender(std::shared_ptr<StartupLogBuffer> buffer);
 
+    // Every logger's own threshold and appenders as a new logger has them. The registry's appenders,
+    // threshold and start-up buffer stay: they are how the program that hosts the game hears it (its
+    // terminal, a tool's quieter threshold, a test's capture), set before an application starts.
+    void ResetLoggers();
+
     // Applies to every logger on top of each logger's own threshold.
     LogLevel threshold() const { return _threshold.load(std::memory_order_relaxed); }
     void threshold(LogLevel level) { _threshold.store(level, std::memory_order_relaxed); }

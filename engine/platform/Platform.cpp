@@ -1,12 +1,16 @@
 #include "engine/platform/Platform.hpp"
 
 #include "engine/platform/DesktopPlatform.hpp"
+#include "engine/process/ProcessState.hpp"
 
 namespace engine {
 
 namespace {
+[[maybe_unused]] const bool kRegistered =
+    ProcessState::Global().Register(ProcessState::Stage::Values, "Platform", [] { Platform::Use(nullptr); });
+
 IPlatform* installed = nullptr;
-}
+}  // namespace
 
 IPlatform& Platform::Current() {
     if (installed != nullptr) {

@@ -6,10 +6,15 @@
 
 #include "engine/log/Logger.hpp"
 #include "engine/platform/JavaClassDefinition.hpp"
+#include "engine/process/ProcessState.hpp"
 
 namespace engine {
 
 namespace {
+
+[[maybe_unused]] const bool kRegistered =
+    ProcessState::Global().Register(ProcessState::Stage::Values, "PlatformJavaClasses",
+                                    [] { PlatformJavaClasses::Unregister(JavaRegistry::Global()); });
 
 Logger& Log() {
     return Logger::Get("PlatformJavaClasses");

@@ -3,10 +3,15 @@
 #include <utility>
 
 #include "engine/prefs/MemoryPreferenceStore.hpp"
+#include "engine/process/ProcessState.hpp"
 
 namespace engine {
 
 namespace {
+// Closes a persistent store, which frees its data folder for the next run.
+[[maybe_unused]] const bool kRegistered = ProcessState::Global().Register(
+    ProcessState::Stage::Values, "Preferences", [] { Preferences::Use(nullptr); });
+
 std::unique_ptr<IPreferenceStore>& Slot() {
     static std::unique_ptr<IPreferenceStore> store;
     return store;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -12,9 +15,17 @@ namespace engine {
 // An RGBA image in memory, rows from the top, as image files store them. Sprites, glyph pages and
 // screenshots are bitmaps; a render device uploads a bitmap the first time it is drawn and again whenever
 // its version changes, so code that edits pixels after the first draw calls Touch().
+// A painted bitmap knows its size from the start but runs its painter only when something first reads or
+// writes its pixels: a picture that a run never shows (every picture of a headless run, whose device never
+// uploads) costs neither the time to paint it nor its memory.
 class Bitmap {
 public:
+    // Draws into a bitmap of the promised size, cleared to transparent black.
+    using Painter = std::function<void(Bitmap&)>;
+
     Bitmap(int width, int height, Color32 fill = Color32(0, 0, 0, 0));
+    // A bitmap that the painter paints on first use.
+    static std::shared_ptr<Bitmap> Painted(int width, int height, Painter painter);
 
     // nullptr, with a log line, when the file is missing or not a readable image.
     static std::shared_ptr<Bitmap> LoadPng(const std::filesystem::path& path);
@@ -27,8 +38,27 @@ public:
     Color32 Pixel(int x, int y) const;
     void SetPixel(int x, int y, Color32 color);
     void Fill(Color32 color);
-    const std::vector<Color32>& pixels() const { return _pixels; }
-    std::vector<Color32>& pixels() { return _pixels; }
+    const std::vector<Color32>& pixels() const {
+        Paint();
+        return _pixels;
+    }
+    std::vector<Color32>& pixels() {
+        Paint();
+        return _pixels;
+    }
+
+    // False while a painted bitmap waits for its first use.
+    bool painted() const { return _painter == nullptr; }
+    // Runs the painter now, if it has not run.
+    void Paint() const {
+        if (_painter != nullptr) {
+            RunPainter();
+        }
+    }
+    // Paints waiting bitmaps, oldest first, until the budget is spent (at least one when any waits), so that
+    // a program can paint ahead of first use in spare time. Answers how many still wait.
+    static std::size_t PaintWaiting(std::chrono::duration<double> budget);
+    static std::size_t waitingCount();
 
     std::uint64_t version() const { return _version; }
     void Touch() { ++_version; }
@@ -39,9 +69,13 @@ public:
     void opaque(bool value) { _opaque = value; }
 
 private:
+    void RunPainter() const;
+
     int _width;
     int _height;
-    std::vector<Color32> _pixels;
+    // Empty until a painted bitmap is painted.
+    mutable std::vector<Color32> _pixels;
+    mutable Painter _painter;
     std::uint64_t _version = 1;
     bool _opaque = false;
 };

@@ -18,11 +18,6 @@ void CachedLayerRenderer::cachedLayer(int value) {
     _dirty = true;
 }
 
-void CachedLayerRenderer::supersampling(int value) {
-    _supersampling = std::clamp(value, 1, 4);
-    _dirty = true;
-}
-
 void CachedLayerRenderer::InvalidateAll(const World& world) {
     for (CachedLayerRenderer* cache : world.FindObjectsOfType<CachedLayerRenderer>(true)) {
         cache->Invalidate();
@@ -55,10 +50,37 @@ void CachedLayerRenderer::SortForCamera(const glm::mat4& worldToCamera) {
     }
 }
 
-void CachedLayerRenderer::Redraw(const RenderContext& context, glm::ivec2 output, const Color& clear) {
-    const glm::ivec2 size = output * _supersampling;
-    if (_device == nullptr || _device->outputSize() != size) {
-        _device = SdlRenderDevice::Offscreen(size);
+namespace {
+// The picture over the whole output, pixel for pixel, so that the software renderer copies it.
+void AddPicture(DrawBatcher& batcher, const std::shared_ptr<Bitmap>& picture, glm::ivec2 output) {
+    const glm::vec2 scale = batcher.outputScale();
+    const glm::vec2 screen(static_cast<float>(output.x) / scale.x, static_cast<float>(output.y) / scale.y);
+    const Color32 white(255, 255, 255, 255);
+    batcher.AddQuad(picture, {{0.0f, 0.0f}, white, {0.0f, 1.0f}}, {{screen.x, 0.0f}, white, {1.0f, 1.0f}},
+                    {{screen.x, screen.y}, white, {1.0f, 0.0f}}, {{0.0f, screen.y}, white, {0.0f, 0.0f}});
+}
+}  // namespace
+
+bool CachedLayerRenderer::OnlyAddedOnTop(const Key& key) const {
+    if (_dirty || _picture == nullptr || key.worldToScreen != _key.worldToScreen ||
+        key.output != _key.output || !(key.clear == _key.clear) || _members.size() <= _drawn.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < _drawn.size(); ++i) {
+        if (_members[i]->creationIndex() != _drawn[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void CachedLayerRenderer::Redraw(const RenderContext& context, glm::ivec2 output, const Color& clear,
+                                 std::size_t from) {
+    if (_device == nullptr || _device->outputSize() != output) {
+        // The old device and picture go first, so that two pictures of the screen never live at once.
+        _device.reset();
+        _picture.reset();
+        _device = SdlRenderDevice::Offscreen(output);
         if (_device == nullptr) {
             return;
         }
@@ -66,47 +88,32 @@ void CachedLayerRenderer::Redraw(const RenderContext& context, glm::ivec2 output
     _device->BeginFrame(clear);
     {
         DrawBatcher batcher(*_device);
-        batcher.outputScale(context.batcher.outputScale() * static_cast<float>(_supersampling));
+        batcher.outputScale(context.batcher.outputScale());
         RenderContext inner{batcher, context.worldToScreen, context.worldToCamera, context.camera, 1.0f};
-        for (Renderer* renderer : _members) {
-            renderer->Draw(inner);
+        if (from > 0) {
+            AddPicture(batcher, _picture, output);
+        }
+        for (std::size_t i = from; i < _members.size(); ++i) {
+            _members[i]->Draw(inner);
         }
     }
-    const std::shared_ptr<Bitmap> large = _device->ReadPixels();
-    _device->EndFrame();
-    if (large == nullptr) {
-        return;
-    }
-    if (_picture == nullptr || _picture->width() != output.x || _picture->height() != output.y) {
+    // Read back into the one picture, whose texture the window's device then updates in place: no second
+    // picture of the screen, here or in a device.
+    if (_picture == nullptr) {
         _picture = std::make_shared<Bitmap>(output.x, output.y);
         _picture->opaque(true);
     }
-    // A box filter over each block of samples.
-    const int s = _supersampling;
-    const int samples = s * s;
-    const std::vector<Color32>& from = large->pixels();
-    std::vector<Color32>& to = _picture->pixels();
-    for (int y = 0; y < output.y; ++y) {
-        for (int x = 0; x < output.x; ++x) {
-            int r = 0;
-            int g = 0;
-            int b = 0;
-            for (int dy = 0; dy < s; ++dy) {
-                const Color32* row = &from[static_cast<std::size_t>((y * s + dy) * size.x + x * s)];
-                for (int dx = 0; dx < s; ++dx) {
-                    r += row[dx].r;
-                    g += row[dx].g;
-                    b += row[dx].b;
-                }
-            }
-            to[static_cast<std::size_t>(y * output.x + x)] =
-                Color32(static_cast<std::uint8_t>((r + samples / 2) / samples),
-                        static_cast<std::uint8_t>((g + samples / 2) / samples),
-                        static_cast<std::uint8_t>((b + samples / 2) / samples), 255);
-        }
+    const bool read = _device->ReadPixels(*_picture);
+    _device->EndFrame();
+    _drawn.clear();
+    if (!read) {
+        _picture.reset();
+        return;
     }
-    _picture->Touch();
     ++_redraws;
+    for (const Renderer* renderer : _members) {
+        _drawn.push_back(renderer->creationIndex());
+    }
 }
 
 void CachedLayerRenderer::Draw(RenderContext& context) {
@@ -127,10 +134,13 @@ void CachedLayerRenderer::Draw(RenderContext& context) {
         key.indexSum += renderer->creationIndex();
     }
     if (_dirty || !(key == _key) || _picture == nullptr) {
+        SortForCamera(context.worldToCamera);
+        // Pieces that draw over everything already in the picture are drawn onto it, not the whole layer
+        // again: a board that comes in a few pieces per frame costs each frame only its new pieces.
+        const std::size_t from = OnlyAddedOnTop(key) ? _drawn.size() : 0;
         _key = key;
         _dirty = false;
-        SortForCamera(context.worldToCamera);
-        Redraw(context, output, clear);
+        Redraw(context, output, clear, from);
     }
     if (_picture == nullptr) {
         SortForCamera(context.worldToCamera);
@@ -140,13 +150,7 @@ void CachedLayerRenderer::Draw(RenderContext& context) {
         return;
     }
 
-    // The picture covers the output exactly, pixel for pixel, so the software renderer copies it.
-    const glm::vec2 scale = context.batcher.outputScale();
-    const glm::vec2 screen(static_cast<float>(output.x) / scale.x, static_cast<float>(output.y) / scale.y);
-    const Color32 white(255, 255, 255, 255);
-    context.batcher.AddQuad(
-        _picture, {{0.0f, 0.0f}, white, {0.0f, 1.0f}}, {{screen.x, 0.0f}, white, {1.0f, 1.0f}},
-        {{screen.x, screen.y}, white, {1.0f, 0.0f}}, {{0.0f, screen.y}, white, {0.0f, 0.0f}});
+    AddPicture(context.batcher, _picture, output);
 }
 
 }  // namespace engine

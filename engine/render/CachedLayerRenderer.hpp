@@ -22,8 +22,10 @@ class World;
 // blit instead of its triangles. The camera that draws the cache leaves the layer out of its culling
 // mask. The picture is drawn again when the camera's view, the output size, the clear colour or the set
 // of active renderers on the layer changes, and after Invalidate (for changes made in place, such as a
-// recoloured material). The picture is drawn with supersampling, so its edges come out anti-aliased.
-// On a back end that cannot draw offscreen the layer is drawn directly in every frame.
+// recoloured material); renderers that come to draw over all that the picture holds are drawn onto it.
+// The picture has the output's pixels, no more: the offscreen device draws straight
+// into it, and what is drawn anti-aliased (textured shapes) stays so. On a back end that cannot draw
+// offscreen the layer is drawn directly in every frame.
 class CachedLayerRenderer : public Renderer {
 public:
     CachedLayerRenderer();
@@ -31,9 +33,6 @@ public:
 
     int cachedLayer() const { return _cachedLayer; }
     void cachedLayer(int value);
-    // Picture pixels per output pixel along each axis; 1 turns supersampling off.
-    int supersampling() const { return _supersampling; }
-    void supersampling(int value);
 
     void Invalidate() { _dirty = true; }
     // Every cache of the world.
@@ -57,15 +56,19 @@ private:
 
     void Gather();
     void SortForCamera(const glm::mat4& worldToCamera);
-    void Redraw(const RenderContext& context, glm::ivec2 output, const Color& clear);
+    // The members, sorted, are those of the picture with more after them, seen the same way.
+    bool OnlyAddedOnTop(const Key& key) const;
+    // Draws the members from `from` on; before them the picture as it is, or the clear colour from 0.
+    void Redraw(const RenderContext& context, glm::ivec2 output, const Color& clear, std::size_t from);
 
     int _cachedLayer = 0;
-    int _supersampling = 2;
     bool _dirty = true;
     int _redraws = 0;
     Key _key;
     std::vector<Renderer*> _members;
     std::vector<std::pair<Renderer*, float>> _sorted;
+    // Creation indices of the renderers in the picture, in the order they were drawn.
+    std::vector<std::uint64_t> _drawn;
     std::unique_ptr<SdlRenderDevice> _device;
     std::shared_ptr<Bitmap> _picture;
 };

@@ -8,6 +8,7 @@
 #include <SDL_ttf.h>
 
 #include "engine/log/Logger.hpp"
+#include "engine/process/ProcessState.hpp"
 
 namespace engine {
 
@@ -15,6 +16,16 @@ namespace {
 Logger& Log() {
     return Logger::Get("FontLibrary");
 }
+
+// Made on first use. A run that ends takes its faces, glyphs and reported problems with it, so that the
+// next one opens its fonts and reports what is missing afresh.
+std::unique_ptr<FontLibrary>& DefaultSlot() {
+    static std::unique_ptr<FontLibrary> library;
+    return library;
+}
+
+[[maybe_unused]] const bool kRegistered = ProcessState::Global().Register(
+    ProcessState::Stage::Values, "FontLibrary", [] { DefaultSlot().reset(); });
 
 // Font names come from themes and views; they name files in the font folders and nothing else.
 bool IsSafeName(std::string_view name) {
@@ -24,8 +35,11 @@ bool IsSafeName(std::string_view name) {
 }  // namespace
 
 FontLibrary& FontLibrary::Default() {
-    static FontLibrary instance;
-    return instance;
+    std::unique_ptr<FontLibrary>& library = DefaultSlot();
+    if (!library) {
+        library = std::make_unique<FontLibrary>();
+    }
+    return *library;
 }
 
 FontLibrary::FontLibrary() : FontLibrary({"assets/fonts", "/usr/share/fonts/truetype/dejavu"}) {}

@@ -117,8 +117,11 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::ForWindow(SDL_Window* window, 
         Log().Error("No window to draw into");
         return nullptr;
     }
+    // The software renderer may also be asked for through SDL's own hint, which SDL_CreateRenderer obeys.
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool software = preferSoftware || (asked != nullptr && SDL_strcasecmp(asked, "software") == 0);
     SDL_Renderer* renderer = nullptr;
-    if (!preferSoftware) {
+    if (!software) {
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
         if (renderer == nullptr) {
             Log().Info(std::string("No hardware renderer (") + SDL_GetError() +
@@ -127,7 +130,8 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::ForWindow(SDL_Window* window, 
     }
     if (renderer == nullptr) {
         // Otherwise SDL backs the window's pixels with a hidden OpenGL texture, which defeats the point of
-        // drawing in software (and drags a GL driver into headless test runs).
+        // drawing in software (and drags a GL driver into headless test runs): every frame would copy and
+        // show the whole texture, however little of it changed.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
@@ -137,8 +141,13 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::ForWindow(SDL_Window* window, 
     }
     std::unique_ptr<SdlRenderDevice> device(
         new SdlRenderDevice(nullptr, std::unique_ptr<SDL_Renderer, RendererDeleter>(renderer)));
-    // The software renderer draws straight into the window's surface, which keeps its pixels once shown.
-    device->partialRedraw(device->isSoftware());
+    if (device->isSoftware()) {
+        // The software renderer draws straight into the window's surface, which keeps its pixels once shown.
+        device->partialRedraw(true);
+        device->_window = window;
+    } else {
+        device->skipUnchanged(true);
+    }
     return device;
 }
 
@@ -253,6 +262,13 @@ bool SdlRenderDevice::CoversOutput(const std::shared_ptr<const Bitmap>& texture,
 
 void SdlRenderDevice::partialRedraw(bool value) {
     _partialRedraw = value;
+    _wholeWhenChanged = false;
+    _previousValid = false;
+}
+
+void SdlRenderDevice::skipUnchanged(bool value) {
+    _partialRedraw = value;
+    _wholeWhenChanged = value;
     _previousValid = false;
 }
 
@@ -378,6 +394,7 @@ void SdlRenderDevice::Gather(const std::shared_ptr<const Bitmap>& texture, SDL_T
     if (_frameDrawn) {
         // Drawn after the frame was read back: it goes on top at once.
         Replay(_commands.back(), {0, 0, _size.x, _size.y});
+        _drawnLate = true;
     }
 }
 
@@ -406,7 +423,7 @@ void SdlRenderDevice::DrawGathered() {
     bool whole = !_previousValid || _previousSize != _size || !(_previousClear == _clearColor);
     if (!whole) {
         _damage.Compute(_previousRecords, _records, output);
-        whole = _damage.full();
+        whole = _damage.full() || (_wholeWhenChanged && !_damage.rects().empty());
         if (!whole && _damage.rects().empty()) {
             _drawnShare = 0.0;
             return;
@@ -477,33 +494,82 @@ void SdlRenderDevice::DropDeadTextures() {
 
 std::shared_ptr<Bitmap> SdlRenderDevice::ReadPixels() {
     auto pixels = std::make_shared<Bitmap>(_size.x, _size.y);
+    if (!ReadPixels(*pixels)) {
+        return nullptr;
+    }
+    return pixels;
+}
+
+bool SdlRenderDevice::ReadPixels(Bitmap& into) {
+    if (into.width() != _size.x || into.height() != _size.y) {
+        Log().Error("Cannot read a frame of " + std::to_string(_size.x) + " x " + std::to_string(_size.y) +
+                    " pixels into " + std::to_string(into.width()) + " x " + std::to_string(into.height()));
+        return false;
+    }
+    if (_wholeWhenChanged && _frameOpen && !_frameDrawn) {
+        // The back buffer holds nothing of the frame before, so a frame read back is drawn whole even when
+        // it is equal to it (every frame, when each is kept for the screenshot).
+        _previousValid = false;
+    }
     DrawGathered();
     FlushClear();
     ApplyClip(std::nullopt);
     SDL_RenderSetClipRect(_renderer.get(), nullptr);
-    if (SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels->pixels().data(),
+    if (SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, into.pixels().data(),
                              _size.x * static_cast<int>(sizeof(Color32))) != 0) {
         Log().Error(std::string("Cannot read the frame back: ") + SDL_GetError());
-        return nullptr;
+        return false;
     }
-    pixels->Touch();
-    return pixels;
+    into.Touch();
+    return true;
+}
+
+void SdlRenderDevice::PresentGathered() {
+    if (!_frameOpen || (_drawnShare == 0.0 && !_drawnLate)) {
+        _presentedShare = 0.0;
+        return;
+    }
+    if (_window != nullptr && _drawnShare < 1.0 && !_drawnLate) {
+        _presentRects.clear();
+        for (const PixelRect& rect : _damage.rects()) {
+            _presentRects.push_back(ToSdl(rect));
+        }
+        // The queued drawing must reach the window's surface before part of it is shown.
+        SDL_RenderFlush(_renderer.get());
+        if (SDL_UpdateWindowSurfaceRects(_window, _presentRects.data(),
+                                         static_cast<int>(_presentRects.size())) == 0) {
+            ++_framesPresented;
+            _presentedShare = _drawnShare;
+            return;
+        }
+        // The surface went with a resize that came meanwhile: show it whole, and draw the next frame whole.
+        RedrawWhole();
+    }
+    SDL_RenderPresent(_renderer.get());
+    ++_framesPresented;
+    _presentedShare = 1.0;
 }
 
 void SdlRenderDevice::Present() {
     FlushClear();
-    if (_partialRedraw) {
-        DrawGathered();
-        _frameOpen = false;
-        _previousValid = true;
-        _previousSize = _size;
-        _previousClear = _clearColor;
-        // The frame before last lets go of its bitmaps here.
-        std::swap(_commands, _previousCommands);
-        std::swap(_records, _previousRecords);
-        _commands.clear();
+    if (!_partialRedraw) {
+        SDL_RenderPresent(_renderer.get());
+        ++_framesPresented;
+        _presentedShare = 1.0;
+        DropDeadTextures();
+        return;
     }
-    SDL_RenderPresent(_renderer.get());
+    DrawGathered();
+    _previousValid = true;
+    PresentGathered();
+    _frameOpen = false;
+    _drawnLate = false;
+    _previousSize = _size;
+    _previousClear = _clearColor;
+    // The frame before last lets go of its bitmaps here.
+    std::swap(_commands, _previousCommands);
+    std::swap(_records, _previousRecords);
+    _commands.clear();
     DropDeadTextures();
 }
 

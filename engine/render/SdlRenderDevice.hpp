@@ -10,6 +10,7 @@
 #include "engine/render/FrameDamage.hpp"
 #include "engine/render/RenderDevice.hpp"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -21,7 +22,8 @@ namespace engine {
 // textures made on first use. Either draws into a window (hardware accelerated when the system has it,
 // the software renderer otherwise) or, with the software renderer, into a surface in memory that needs no
 // video driver at all (benchmarks, tools). A software window keeps its pixels from one frame to the next,
-// so there a frame is gathered whole and drawn again only where it differs from the frame before.
+// so there a frame is gathered whole, drawn again only where it differs from the frame before and shown
+// only there. A window's frame equal to the one before is neither drawn nor shown.
 class SdlRenderDevice final : public RenderDevice {
 public:
     // nullptr, with a log line, when no renderer can be made for the window. The window must outlive the
@@ -36,6 +38,9 @@ public:
     Backend backend() const override { return Backend::Sdl; }
     glm::ivec2 outputSize() const override;
     std::shared_ptr<Bitmap> ReadPixels() override;
+    // Into a bitmap of the output's size, which then counts as changed; false (logged) when it has another
+    // size or the frame cannot be read. Keeps one picture of the frame instead of a new one every time.
+    bool ReadPixels(Bitmap& into);
 
     // SDL's name of the renderer in use ("software", "opengl", ...).
     const std::string& rendererName() const { return _name; }
@@ -44,12 +49,20 @@ public:
 
     // Frames drawn only where they changed, over the pixels kept from the frame before; on by default for
     // a software window. Set between frames.
-    bool partialRedraw() const { return _partialRedraw; }
+    bool partialRedraw() const { return _partialRedraw && !_wholeWhenChanged; }
     void partialRedraw(bool value);
-    // The next frame is drawn whole (the kept pixels may be gone: a window uncovered or resized).
+    // Frames drawn whole, but neither drawn nor shown when equal to the frame before; on by default for a
+    // hardware window, whose back buffer keeps nothing once shown. Set between frames.
+    bool skipUnchanged() const { return _partialRedraw && _wholeWhenChanged; }
+    void skipUnchanged(bool value);
+    // The next frame is drawn and shown whole (the kept pixels may be gone: a window uncovered or resized).
     void RedrawWhole() { _previousValid = false; }
     // The share of the output the last frame drew: 1 for a whole frame, 0 for one equal to the frame before.
     double lastDrawnShare() const { return _drawnShare; }
+    // Frames handed to the output so far, and the share of the output the last of them updated (a software
+    // window takes only the rectangles that changed).
+    int framesPresented() const { return _framesPresented; }
+    double lastPresentedShare() const { return _presentedShare; }
 
 protected:
     void Clear(const Color& clearColor) override;
@@ -101,6 +114,9 @@ private:
     // Draws the gathered frame where it differs from the frame before; once per frame.
     void DrawGathered();
     void Replay(const Command& command, const PixelRect& within);
+    // Shows what the gathered frame drew: nothing when it drew nothing, on a software window only the
+    // changed rectangles.
+    void PresentGathered();
 
     // The surface, when there is one, is what the renderer draws into: declared first, freed last.
     std::unique_ptr<SDL_Surface, SurfaceDeleter> _surface;
@@ -113,7 +129,17 @@ private:
     std::unordered_map<const Bitmap*, CachedTexture> _textures;
     std::vector<unsigned char> _vertexScratch;
 
+    // The window a software renderer draws into, whose changed rectangles are shown by themselves.
+    SDL_Window* _window = nullptr;
+    // Calls are gathered and drawn at the frame's end: only where they changed, or (with _wholeWhenChanged)
+    // whole when anything changed.
     bool _partialRedraw = false;
+    bool _wholeWhenChanged = false;
+    // Calls were drawn on top after the gathered frame was (a read-back mid-frame): show the frame whole.
+    bool _drawnLate = false;
+    int _framesPresented = 0;
+    double _presentedShare = 0.0;
+    std::vector<SDL_Rect> _presentRects;
     bool _frameOpen = false;
     bool _frameDrawn = false;
     bool _previousValid = false;

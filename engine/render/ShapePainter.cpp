@@ -14,14 +14,17 @@ namespace {
 constexpr float kPi = 3.14159265f;
 }
 
-ShapePainter::ShapePainter(int size)
-    : _size(size), _pixels(static_cast<std::size_t>(size * size), Rgba{0, 0, 0, 0}) {}
+ShapePainter::ShapePainter(int size, float designSize)
+    : _size(std::max(size, 1)),
+      _toDesign(designSize > 0.0f ? designSize / static_cast<float>(_size) : 1.0f),
+      _pixels(static_cast<std::size_t>(_size * _size), Rgba{0, 0, 0, 0}) {}
 
 void ShapePainter::Paint(const Shape& shape, const std::function<Rgba(glm::vec2)>& colour) {
     for (int y = 0; y < _size; ++y) {
         for (int x = 0; x < _size; ++x) {
-            const glm::vec2 p(x + 0.5f, y + 0.5f);
-            const float coverage = std::clamp(0.5f - shape(p), 0.0f, 1.0f);
+            const glm::vec2 p = glm::vec2(x + 0.5f, y + 0.5f) * _toDesign;
+            // Distances come in design units; the edge is smoothed over one pixel.
+            const float coverage = std::clamp(0.5f - shape(p) / _toDesign, 0.0f, 1.0f);
             if (coverage <= 0.0f) {
                 continue;
             }
@@ -45,16 +48,20 @@ void ShapePainter::Paint(const Shape& shape, Rgba colour) {
 
 std::shared_ptr<Bitmap> ShapePainter::ToBitmap() const {
     auto bitmap = std::make_shared<Bitmap>(_size, _size);
+    WriteTo(*bitmap);
+    return bitmap;
+}
+
+void ShapePainter::WriteTo(Bitmap& bitmap) const {
     const auto byte = [](float v) {
         return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
     };
     for (int y = 0; y < _size; ++y) {
         for (int x = 0; x < _size; ++x) {
             const Rgba& c = _pixels[static_cast<std::size_t>(y * _size + x)];
-            bitmap->SetPixel(x, y, Color32(byte(c.r), byte(c.g), byte(c.b), byte(c.a)));
+            bitmap.SetPixel(x, y, Color32(byte(c.r), byte(c.g), byte(c.b), byte(c.a)));
         }
     }
-    return bitmap;
 }
 
 ShapePainter::Rgba ShapePainter::Hex(unsigned rgb, float alpha) {

@@ -11,7 +11,9 @@ namespace engine {
 class Bitmap;
 
 // Pictures painted in code from signed distances (negative inside), on a y-down square of pixels, so
-// that small sprites ship without image files.
+// that small sprites ship without image files. Shapes and colours may be given on a square of another
+// size (the size the picture was designed at): the painter maps them onto its pixels, so one design
+// paints at the size it is shown.
 class ShapePainter {
 public:
     using Shape = std::function<float(glm::vec2)>;
@@ -20,12 +22,15 @@ public:
         float r, g, b, a;
     };
 
-    explicit ShapePainter(int size);
+    explicit ShapePainter(int size) : ShapePainter(size, static_cast<float>(size)) {}
+    ShapePainter(int size, float designSize);
 
     // Paints colour(p) wherever the shape covers, with one pixel of smoothing at its edge.
     void Paint(const Shape& shape, const std::function<Rgba(glm::vec2)>& colour);
     void Paint(const Shape& shape, Rgba colour);
     std::shared_ptr<Bitmap> ToBitmap() const;
+    // Into a bitmap of the painter's size (a painted bitmap's painter, for one).
+    void WriteTo(Bitmap& bitmap) const;
     int size() const { return _size; }
 
     static Rgba Hex(unsigned rgb, float alpha = 1.0f);
@@ -46,6 +51,8 @@ public:
 
 private:
     int _size;
+    // Design units per pixel.
+    float _toDesign;
     std::vector<Rgba> _pixels;
 };
 

@@ -117,7 +117,6 @@ void SphereSpriteRenderer::Draw(RenderContext& context) {
 std::shared_ptr<Bitmap> SphereSpriteRenderer::Portrait(const SphereLook& look, const Color& color, int size,
                                                        const glm::quat& rotation) {
     size = std::max(size, 1);
-    auto picture = std::make_shared<Bitmap>(size, size);
     View view;
     view.cameraToBall = glm::mat3_cast(glm::conjugate(rotation));
     view.centre = glm::vec2(static_cast<float>(size) * 0.5f);
@@ -126,8 +125,7 @@ std::shared_ptr<Bitmap> SphereSpriteRenderer::Portrait(const SphereLook& look, c
     view.size = size;
     view.color = color;
     view.look = look;
-    PaintInto(*picture, view);
-    return picture;
+    return Bitmap::Painted(size, size, [view](Bitmap& into) { PaintInto(into, view); });
 }
 
 void SphereSpriteRenderer::Paint(const View& view) {

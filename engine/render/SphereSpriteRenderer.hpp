@@ -65,7 +65,8 @@ public:
     void Draw(RenderContext& context) override;
 
     // The ball as the board would draw it facing the viewer, centred in a square of `size` pixels and
-    // turned by `rotation`: the same look on a screen outside the board (a skin's preview).
+    // turned by `rotation`: the same look on a screen outside the board (a skin's preview). Painted on first
+    // use.
     static std::shared_ptr<Bitmap> Portrait(const SphereLook& look, const Color& color, int size,
                                             const glm::quat& rotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 

@@ -6,10 +6,14 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Logger.hpp"
+#include "engine/process/ProcessState.hpp"
 
 namespace engine {
 
 namespace {
+[[maybe_unused]] const bool kRegistered = ProcessState::Global().Register(
+    ProcessState::Stage::Values, "Sprites", [] { Sprites::Default().Clear(); });
+
 Logger& Log() {
     return Logger::Get("Sprites");
 }

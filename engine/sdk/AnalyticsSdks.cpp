@@ -3,9 +3,15 @@
 #include <string>
 #include <utility>
 
+#include "engine/process/ProcessState.hpp"
+
 namespace engine {
 
 namespace {
+
+// Closes the journals of the run.
+[[maybe_unused]] const bool kRegistered = ProcessState::Global().Register(
+    ProcessState::Stage::Values, "AnalyticsSdks", [] { AnalyticsSdks::Use(nullptr); });
 
 std::unique_ptr<AnalyticsSdks>& Installed() {
     static std::unique_ptr<AnalyticsSdks> sdks;

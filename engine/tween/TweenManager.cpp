@@ -3,12 +3,21 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/process/ProcessState.hpp"
 #include "engine/tween/IntervalTween.hpp"
 #include "engine/tween/PathTween.hpp"
 #include "engine/tween/SequenceTween.hpp"
 #include "engine/tween/Tween.hpp"
 
 namespace engine {
+
+namespace {
+
+// Tweens and delayed calls of a run reach its views, services and entities: they go before all of those.
+[[maybe_unused]] const bool kRegistered = ProcessState::Global().Register(
+    ProcessState::Stage::Activity, "TweenManager", [] { TweenManager::Default().Reset(); });
+
+}  // namespace
 
 TweenManager::TweenManager() = default;
 

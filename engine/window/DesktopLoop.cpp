@@ -121,10 +121,9 @@ bool DesktopLoop::Step() {
         _events->Pump();
         if (_events->TakeResize()) {
             SyncScreen();
-            // A resized window gets a new surface: nothing of the last frame is left to build on.
-            if (auto* sdl = dynamic_cast<SdlRenderDevice*>(_device.get())) {
-                sdl->RedrawWhole();
-            }
+        }
+        if (_events->TakeRedraw()) {
+            RedrawWhole();
         }
         if (_events->quitRequested()) {
             _quitRequested = true;
@@ -145,6 +144,18 @@ bool DesktopLoop::Step() {
     return true;
 }
 
+void DesktopLoop::RedrawWhole() {
+    // Uncovered, shown again or resized (a new surface): nothing of the last frame can be built on, and
+    // a still frame would show nothing.
+    if (auto* sdl = dynamic_cast<SdlRenderDevice*>(_device.get())) {
+        sdl->RedrawWhole();
+    }
+    if (_frame->paused() && !_frame->hasQuit()) {
+        // A paused frame draws nothing until focus comes back; the window must not stay blank meanwhile.
+        _sceneRenderer->Render(_world);
+    }
+}
+
 void DesktopLoop::Pace() {
     if (!_options.paced || (_options.headless && _options.fps > 0.0)) {
         return;
@@ -157,8 +168,17 @@ void DesktopLoop::Pace() {
         _nextFrameTime = now;
     }
     _nextFrameTime += step;
-    if (_nextFrameTime > now) {
+    if (_nextFrameTime <= now) {
+        return;
+    }
+    if (_window == nullptr || !_window->hasDisplay()) {
+        // Without a display SDL has no events to wait on, and would poll for them every millisecond.
         std::this_thread::sleep_for(std::chrono::duration<double>(_nextFrameTime - now));
+        return;
+    }
+    if (_events->Wait(_nextFrameTime - now)) {
+        // Woken to draw at once: the frames after this one keep to the usual step from here.
+        _nextFrameTime = Seconds();
     }
 }
 

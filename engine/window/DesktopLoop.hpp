@@ -21,8 +21,11 @@ class World;
 // each frame polls input and delivers the canvas pointer events, advances the default tween manager and
 // draws the cameras and canvases. Between frames it takes the window's events: closing quits, focus loss
 // pauses, a resize changes the world's screen (the canvas scalers keep the layout), and it paces the loop
-// to the world's target frame rate (60 when unset; see DesktopOptions::paced). The frame's input hook polls
-// Input and then updates the EventSystem; code that replaces the hook must keep both.
+// to the world's target frame rate (60 when unset; see DesktopOptions::paced), sleeping until the next
+// frame is due or the window asks to be drawn again (uncovered, shown, restored, resized), which draws it
+// whole at once. A frame equal to the one before is neither drawn nor shown (SdlRenderDevice), while the
+// simulation still runs every frame. The frame's input hook polls Input and then updates the EventSystem;
+// code that replaces the hook must keep both.
 class DesktopLoop {
 public:
     // nullptr when a window was asked for and none can be opened (no display): the reason has then been
@@ -58,6 +61,7 @@ public:
 private:
     DesktopLoop(World& world, const DesktopOptions& options);
     void SyncScreen();
+    void RedrawWhole();
     void Pace();
 
     World& _world;

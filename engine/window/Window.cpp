@@ -116,6 +116,10 @@ Window::~Window() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+bool Window::hasDisplay() const {
+    return !IsHeadlessDriver(_driver.c_str());
+}
+
 glm::ivec2 Window::size() const {
     int width = 1;
     int height = 1;

@@ -30,6 +30,8 @@ public:
     // In window coordinates, which the pointer reports.
     glm::ivec2 size() const;
     const std::string& videoDriver() const { return _driver; }
+    // False on the offscreen and dummy drivers, whose display is make-believe.
+    bool hasDisplay() const;
 
 private:
     struct WindowDeleter {

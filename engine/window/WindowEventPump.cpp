@@ -1,5 +1,9 @@
 #include "engine/window/WindowEventPump.hpp"
 
+#include <chrono>
+#include <thread>
+#include <utility>
+
 #include <SDL.h>
 
 #include "engine/scene/Frame.hpp"
@@ -68,16 +72,47 @@ void WindowEventPump::metrics(glm::vec2 pixelsPerPoint, int screenHeight) {
 }
 
 void WindowEventPump::Pump() {
+    if (std::exchange(_drained, false)) {
+        // A wait that ran out has just found the window with nothing to say; asking again costs as much as
+        // the rest of a still frame's event handling.
+        return;
+    }
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         Handle(event);
     }
 }
 
+bool WindowEventPump::Wait(double seconds) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point until =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    SDL_Event event;
+    while (!_redraw && !_quitRequested) {
+        // SDL counts whole milliseconds; rounded up, the wait ends when it is due or just after.
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now());
+        if (left.count() <= 0) {
+            return false;
+        }
+        if (SDL_WaitEventTimeout(&event, static_cast<int>(left.count())) == 0) {
+            // Ran out with no event left, unless SDL failed at once: then the rest is slept out.
+            _drained = Clock::now() + std::chrono::milliseconds(1) >= until;
+            std::this_thread::sleep_until(until);
+            return false;
+        }
+        Handle(event);
+    }
+    return true;
+}
+
 std::optional<glm::ivec2> WindowEventPump::TakeResize() {
     auto resize = _resize;
     _resize.reset();
     return resize;
+}
+
+bool WindowEventPump::TakeRedraw() {
+    return std::exchange(_redraw, false);
 }
 
 glm::vec2 WindowEventPump::ToScreen(int x, int y) const {
@@ -139,6 +174,13 @@ void WindowEventPump::Handle(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                 case SDL_WINDOWEVENT_RESIZED:
                     _resize = glm::ivec2(event.window.data1, event.window.data2);
+                    _redraw = true;
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_RESTORED:
+                    // What the window showed may be gone, and a still frame would not show it again.
+                    _redraw = true;
                     break;
                 default:
                     break;

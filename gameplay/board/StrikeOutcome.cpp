@@ -29,3 +29,10 @@ StrikeOutcome::Struck StrikeOutcome::OnStruck(const Marble& striker, bool fitsSt
 StrikeOutcome::Striker StrikeOutcome::OnStriking(const Marble& struck) {
     return !struck.kickedOff || struck.kickedOffLightly ? Striker::Decelerate : Striker::SetOffTrack;
 }
+
+StrikeOutcome::KickOff StrikeOutcome::OnKickOff(const Marble& marble) {
+    if (marble.kickedOff) {
+        return {};
+    }
+    return {true, true};
+}

@@ -40,4 +40,13 @@ struct StrikeOutcome {
     // one was thrown off the track hard, which throws the striker off too.
     enum class Striker { Decelerate, SetOffTrack };
     static Striker OnStriking(const Marble& struck);
+
+    // Knocking a marble off acts once. A marble knocked off leaves the track for good, so it loses the
+    // level, even if it falls into a goal afterwards; a marble thrown off along with one (SetOffTrack) adds
+    // no loss of its own.
+    struct KickOff {
+        bool leavesTrack = false;
+        bool losesLevel = false;
+    };
+    static KickOff OnKickOff(const Marble& marble);
 };

@@ -30,12 +30,12 @@ float FarEdge(std::int32_t start, std::int32_t size) {
 
 }  // namespace
 
-BackgroundView& BackgroundView::Create(engine::GameObject& parent) {
+BackgroundView& BackgroundView::Create(engine::GameObject& parent, Contexts& contexts) {
     engine::GameObject& object = parent.CreateChild("Background");
     object.layer(BoardLook::StaticLayer);
     object.AddComponent<engine::MeshFilter>();
     object.AddComponent<engine::MeshRenderer>().sortingOrder(BackgroundSortingOrder);
-    return object.AddComponent<BackgroundView>();
+    return object.AddComponent<BackgroundView>(contexts);
 }
 
 engine::MeshFilter* BackgroundView::meshFilter() const {
@@ -68,7 +68,6 @@ std::shared_ptr<engine::Mesh> BackgroundView::BuildFrame(const RectInt& bounds, 
 }
 
 void BackgroundView::Awake() {
-    _contexts = &Contexts::sharedInstance();
     GameEntity* gameListener = _contexts->game().CreateEntity();
     gameListener->AddAnyLevelBoundsListener(this);
     _gameListener = engine::EntityRef<GameEntity>(gameListener);

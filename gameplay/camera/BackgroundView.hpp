@@ -24,14 +24,16 @@ class BackgroundView : public engine::Behaviour,
                        public IAnyLevelBoundsListener,
                        public IAnyThemeConfigListener {
 public:
+    explicit BackgroundView(Contexts& contexts) : _contexts(&contexts) {}
+
     static constexpr float DefaultExtends = 25.0f;
     // Cells of the 3 x 3 grid the frame is made of, the board cell left out.
     static constexpr int QuadCount = 8;
     static constexpr int BackgroundSortingOrder = -1000;
 
     // A "Background" object under parent with the mesh filter and renderer the frame needs, drawn
-    // before everything else.
-    static BackgroundView& Create(engine::GameObject& parent);
+    // before everything else, following the given contexts.
+    static BackgroundView& Create(engine::GameObject& parent, Contexts& contexts);
 
     float extends() const { return _extends; }
     void extends(float value) { _extends = value; }
@@ -53,7 +55,7 @@ protected:
 private:
     float _extends = DefaultExtends;
     mutable engine::ObjectRef<engine::MeshFilter> _meshFilter;
-    Contexts* _contexts = nullptr;
+    Contexts* _contexts;
     engine::EntityRef<GameEntity> _gameListener;
     engine::EntityRef<ConfigEntity> _configListener;
     engine::Color _color = engine::Color::White();

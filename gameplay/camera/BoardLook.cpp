@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/log/Logger.hpp"
+#include "engine/process/ProcessState.hpp"
 #include "shell/json/ConfigJson.hpp"
 
 namespace {
@@ -73,6 +74,10 @@ BoardLook& Shared() {
     static BoardLook look = BoardLook::BuiltIn();
     return look;
 }
+
+// Each run loads the look of its own assets.
+[[maybe_unused]] const bool kRegistered = engine::ProcessState::Global().Register(
+    engine::ProcessState::Stage::Values, "BoardLook", [] { Shared() = BoardLook::BuiltIn(); });
 
 }  // namespace
 
@@ -145,7 +150,8 @@ bool BoardLook::Load(const std::filesystem::path& file) {
         return true;
     } catch (const ConfigError& error) {
         engine::Logger::Get("BoardLook")
-            .Error(std::string(error.what()) + "; the board keeps its current look");
+            .Error(std::string(error.what()) + "; the board takes its built-in look");
+        Shared() = BuiltIn();
         return false;
     }
 }

@@ -64,8 +64,8 @@ struct BoardLook {
     const BoardPalette& PaletteFor(const std::string& themeId) const;
 
     static const BoardLook& Current();
-    // Reads the file and makes it the current look; a missing or broken file is logged and the current look
-    // stays. False then.
+    // Reads the file and makes it the current look; a missing or broken file is logged and the built-in look
+    // becomes the current one, whatever was loaded before. False then.
     static bool Load(const std::filesystem::path& file);
     static BoardLook BuiltIn();
 };

@@ -26,14 +26,14 @@ void MainCameraView::Start() {
         cache.sortingLayer(StaticBoardSortingLayer);
         Cam()->cullingMask(Cam()->cullingMask() & ~(1 << BoardLook::StaticLayer));
     }
-    ConfigContext& config = Contexts::sharedInstance().config();
+    ConfigContext& config = _contexts.config();
     ConfigEntity* listener = config.CreateEntity();
     listener->AddAnyThemeConfigListener(this);
     _configListener = engine::EntityRef<ConfigEntity>(listener);
     if (config.hasThemeConfig()) {
         OnAnyThemeConfig(nullptr, config.themeConfig().value);
     }
-    AppEntity* appListener = Contexts::sharedInstance().app().CreateEntity();
+    AppEntity* appListener = _contexts.app().CreateEntity();
     appListener->AddAnyBarBandsListener(this);
     _appListener = engine::EntityRef<AppEntity>(appListener);
 }
@@ -48,9 +48,8 @@ void MainCameraView::OnAnyThemeConfig(ConfigEntity*, IThemeConfig* theme) {
 
 void MainCameraView::OnAnyBarBands(AppEntity*, int32_t, int32_t) {
     // The framing reads the bands itself, with the safe area beside them.
-    Contexts& contexts = Contexts::sharedInstance();
-    if (contexts.game().hasLevelBounds()) {
-        CameraFraming::SetCamera(contexts, contexts.game().levelBounds().Value);
+    if (_contexts.game().hasLevelBounds()) {
+        CameraFraming::SetCamera(_contexts, _contexts.game().levelBounds().Value);
     }
 }
 

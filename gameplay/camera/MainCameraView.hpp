@@ -10,6 +10,7 @@
 namespace engine {
 class Camera;
 }  // namespace engine
+class Contexts;
 
 // The main camera's view: keeps the camera's clear colour on the current theme. The App MainCamera
 // holds it, and level framing reaches the camera through it; whenever the bars over the board report
@@ -21,6 +22,8 @@ class MainCameraView : public engine::Behaviour,
                        public IAnyThemeConfigListener,
                        public IAnyBarBandsListener {
 public:
+    explicit MainCameraView(Contexts& contexts) : _contexts(contexts) {}
+
     // Below every other renderer of the camera.
     static constexpr int StaticBoardSortingLayer = -1000;
 
@@ -36,6 +39,7 @@ protected:
 
 private:
     // Found on first use, which may come before the first frame.
+    Contexts& _contexts;
     mutable engine::ObjectRef<engine::Camera> _cam;
     engine::EntityRef<ConfigEntity> _configListener;
     engine::EntityRef<AppEntity> _appListener;

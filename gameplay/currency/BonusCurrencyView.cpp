@@ -28,10 +28,11 @@ void BonusCurrencyView::OnDestroy() {
     StopPulse();
 }
 
-void BonusCurrencyView::BeginOffer(GameEntity* popupEntity) {
+void BonusCurrencyView::BeginOffer(Contexts& contexts, GameEntity* popupEntity) {
     if (_offerOpen) {
         EndOffer();
     }
+    _contexts = &contexts;
     _popupEntity = engine::EntityRef<GameEntity>(popupEntity);
     _offerOpen = true;
     _claimed = false;
@@ -43,9 +44,9 @@ void BonusCurrencyView::BeginOffer(GameEntity* popupEntity) {
         BonusButton->gameObject().SetActive(true);
         BonusButton->IsInteractable = true;
     }
-    GameContext& game = Contexts::sharedInstance().game();
+    GameContext& game = contexts.game();
     const int level = game.hasCurrentLevel() ? game.currentLevel().Value : 0;
-    _currency = CurrencyService::CurrencyFromLevelComplete();
+    _currency = CurrencyService::CurrencyFromLevelComplete(contexts.config());
     _multiplier = CurrencyService::LevelCompleteMultiplier(level);
     if (BonusCurrency != nullptr) {
         // Appended rather than concatenated: GCC 12 misreads "+" + string as an overlapping copy.
@@ -79,7 +80,7 @@ void BonusCurrencyView::EndOffer() {
     _offerOpen = false;
     ++_showing;
     if (!_claimed) {
-        GameContextCurrencyExtensions::CollectCurrency(Contexts::sharedInstance().game(), _currency);
+        GameContextCurrencyExtensions::CollectCurrency(_contexts->game(), _currency);
     }
     StopPulse();
     if (BonusButton != nullptr) {
@@ -123,8 +124,7 @@ void BonusCurrencyView::Claim() {
             .SetLink(group->gameObject());
     }
     const glm::vec2 from = glm::vec2(BonusButton->gameObject().transform().position());
-    GameContextCurrencyExtensions::CollectCurrencyAt(Contexts::sharedInstance().game(), from,
-                                                     _multiplier * _currency);
+    GameContextCurrencyExtensions::CollectCurrencyAt(_contexts->game(), from, _multiplier * _currency);
     BonusButton->gameObject().SetActive(false);
     _claimed = true;
 }

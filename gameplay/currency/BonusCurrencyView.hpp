@@ -6,6 +6,7 @@
 #include "engine/tween/SequenceHandle.hpp"
 #include "model/game/GameEntity.hpp"
 
+class Contexts;
 class UiButton;
 class UiLabel;
 
@@ -23,8 +24,9 @@ public:
     UiLabel* BonusCurrencyWithRewarded = nullptr;
     engine::CanvasGroup* MoneyViewFadeGroup = nullptr;
 
-    // A new showing for the popup's entity; an offer still open for an earlier showing is settled first.
-    void BeginOffer(GameEntity* popupEntity);
+    // A new showing for the popup's entity, paid into the popup's contexts; an offer still open for an
+    // earlier showing is settled first.
+    void BeginOffer(Contexts& contexts, GameEntity* popupEntity);
     // The popup has left: the base payout unless the multiplied one was claimed.
     void EndOffer();
 
@@ -42,6 +44,7 @@ private:
     void Claim();
     void StopPulse();
 
+    Contexts* _contexts = nullptr;
     engine::EntityRef<GameEntity> _popupEntity;
     bool _offerOpen = false;
     bool _claimed = false;

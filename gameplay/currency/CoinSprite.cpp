@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <numbers>
+#include <utility>
 
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 
+#include "engine/render/Bitmap.hpp"
 #include "engine/render/ShapePainter.hpp"
 #include "engine/render/Sprite.hpp"
 #include "gameplay/currency/CoinLook.hpp"
@@ -38,9 +40,7 @@ float Px(float design) {
     return design * kScale;
 }
 
-}  // namespace
-
-std::shared_ptr<const engine::Sprite> CoinSprite::Paint(const CoinLook& look) {
+void PaintCoin(engine::Bitmap& into, const CoinLook& look) {
     ShapePainter painter(kPixels);
     painter.Paint(ShapePainter::Circle(Px(kCentre + glm::vec2(8.0f, 10.0f)), Px(kRadius)), Rgba(look.Shadow));
     painter.Paint(ShapePainter::Circle(Px(kCentre), Px(kRadius)), Rgba(look.Rim));
@@ -55,9 +55,16 @@ std::shared_ptr<const engine::Sprite> CoinSprite::Paint(const CoinLook& look) {
     painter.Paint(ShapePainter::Star(Px(kCentre), Px(kRadius * 0.44f), Px(kRadius * 0.19f)), Rgba(look.Star));
     painter.Paint(ShapePainter::Ellipse(Px(kCentre + glm::vec2(-38.0f, -50.0f)), Px(glm::vec2(24.0f, 11.0f))),
                   Rgba(look.Shine));
+    painter.WriteTo(into);
+}
 
+}  // namespace
+
+std::shared_ptr<const engine::Sprite> CoinSprite::Paint(const CoinLook& look) {
+    auto picture =
+        engine::Bitmap::Painted(kPixels, kPixels, [look](engine::Bitmap& into) { PaintCoin(into, look); });
     engine::Sprite::Settings settings;
     settings.pixelsPerUnit = static_cast<float>(kPixels) / (look.Diameter * kDesign / (2.0f * kRadius));
     settings.pivot = {kCentre.x / kDesign, 1.0f - kCentre.y / kDesign};
-    return engine::Sprite::FromBitmap(Name, painter.ToBitmap(), "painted track coin", settings);
+    return engine::Sprite::FromBitmap(Name, std::move(picture), "painted track coin", settings);
 }

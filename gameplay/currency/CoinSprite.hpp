@@ -16,5 +16,6 @@ public:
 
     static constexpr const char* Name = "TrackCoin";
 
+    // Painted when first drawn.
     static std::shared_ptr<const engine::Sprite> Paint(const CoinLook& look);
 };

@@ -11,9 +11,13 @@ constexpr std::array<int, 4> kMultipliers = {2, 3, 2, 10};
 }
 
 int CurrencyService::CurrencyFromLevelComplete() {
-    const IGameConfig& config = Contexts::sharedInstance().config().game();
-    const int min = config.CurrencyFromLevelCompleteMin();
-    const int max = config.CurrencyFromLevelCompleteMax();
+    return CurrencyFromLevelComplete(Contexts::sharedInstance().config());
+}
+
+int CurrencyService::CurrencyFromLevelComplete(ConfigContext& config) {
+    const IGameConfig& game = config.game();
+    const int min = game.CurrencyFromLevelCompleteMin();
+    const int max = game.CurrencyFromLevelCompleteMax();
     if (max < min) {
         return min;
     }

@@ -13,11 +13,11 @@
 #include "ui/elements/UiLabel.hpp"
 
 void CurrencyUiView::Awake() {
-    Contexts& contexts = Contexts::sharedInstance();
-    _gameEntity = contexts.game().CreateEntity();
+    GameContext& game = _contexts.game();
+    _gameEntity = game.CreateEntity();
     _gameEntity->AddAnyCurrencyListener(this);
-    if (contexts.game().hasCurrency()) {
-        Show(contexts.game().currency().Value);
+    if (game.hasCurrency()) {
+        Show(game.currency().Value);
     }
     if (FadeGroup != nullptr) {
         FadeGroup->alpha(0.0f);
@@ -61,15 +61,14 @@ void CurrencyUiView::Show(int value) {
 }
 
 void CurrencyUiView::OnAnyCurrency(GameEntity* /*entity*/, int32_t value) {
-    Contexts& contexts = Contexts::sharedInstance();
-    const bool flying = contexts.game().GetGroup(GameMatcher::StartFlyingParticles()).count() > 0;
+    const bool flying = _contexts.game().GetGroup(GameMatcher::StartFlyingParticles()).count() > 0;
     if (!gameObject().activeInHierarchy() || !_currentValue || !flying) {
         _tween.Kill();
         Show(value);
         return;
     }
     _tween.Kill();
-    const IViewConfig& config = contexts.config().view();
+    const IViewConfig& config = _contexts.config().view();
     float duration = config.FlyingMoneyDuration();
     if (value - *_currentValue == 1) {
         duration -= 2.0f * config.FlyingMoneyDelay();
@@ -105,7 +104,7 @@ void CurrencyUiView::Visible(bool value) {
         return;
     }
     _fadeTween.Kill();
-    const IViewConfig& config = Contexts::sharedInstance().config().view();
+    const IViewConfig& config = _contexts.config().view();
     engine::CanvasGroup* group = FadeGroup;
     const float delay = value ? config.FlyingMoneyDuration() - 2.0f * config.FlyingMoneyDelay() - 0.3f : 0.5f;
     _fadeTween = engine::TweenManager::Default()

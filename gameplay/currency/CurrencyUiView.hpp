@@ -10,6 +10,7 @@
 #include "engine/tween/TweenHandle.hpp"
 #include "model/game/GameListeners.hpp"
 
+class Contexts;
 class GameEntity;
 class UiLabel;
 namespace engine {
@@ -20,6 +21,8 @@ class Transform;
 // otherwise it shows the balance at once. While enabled it is where flying coins go.
 class CurrencyUiView : public engine::Behaviour, public IAnyCurrencyListener {
 public:
+    explicit CurrencyUiView(Contexts& contexts) : _contexts(contexts) {}
+
     // Authored; the fade group is optional and makes the counter show only around a count-up.
     UiLabel* MoneyText = nullptr;
     engine::Transform* Icon = nullptr;
@@ -42,6 +45,7 @@ private:
     void Show(int value);
     void Step(float x);
 
+    Contexts& _contexts;
     GameEntity* _gameEntity = nullptr;
     glm::vec2 _position{0.0f};
     std::optional<int> _currentValue;

@@ -29,7 +29,7 @@ void FlyingCurrencyView::Awake() {
             return coin != nullptr ? coin : &gameObject().CreateChild("Coin");
         },
         [](engine::GameObject*& coin, bool handedOut) { coin->SetActive(handedOut); });
-    _gameListener = Contexts::sharedInstance().game().CreateEntity();
+    _gameListener = _contexts.game().CreateEntity();
     _gameListener->AddAnyStartFlyingParticlesListener(this);
 }
 
@@ -40,11 +40,10 @@ void FlyingCurrencyView::OnDestroy() {
     _gameListener = nullptr;
 }
 
-std::function<glm::vec2()> FlyingCurrencyView::GetTargetPosition() {
+std::function<glm::vec2()> FlyingCurrencyView::GetTargetPosition(GameContext& game) {
     // Counters add their target when enabled; the newest entity is the counter enabled last.
     GameEntity* newest = nullptr;
-    for (GameEntity* entity :
-         Contexts::sharedInstance().game().GetGroup(GameMatcher::TargetFlyingParticles()).GetEntities()) {
+    for (GameEntity* entity : game.GetGroup(GameMatcher::TargetFlyingParticles()).GetEntities()) {
         if (newest == nullptr || entity->creationIndex() > newest->creationIndex()) {
             newest = entity;
         }
@@ -54,14 +53,14 @@ std::function<glm::vec2()> FlyingCurrencyView::GetTargetPosition() {
 
 void FlyingCurrencyView::OnAnyStartFlyingParticles(GameEntity* /*entity*/, const glm::vec2& screenPosition,
                                                    int32_t amount) {
-    if (auto target = GetTargetPosition()) {
+    if (auto target = GetTargetPosition(_contexts.game())) {
         SpawnParticles(screenPosition, target, amount);
     }
 }
 
 void FlyingCurrencyView::SpawnParticles(glm::vec2 start, const std::function<glm::vec2()>& target,
                                         int amount) {
-    const IViewConfig& config = Contexts::sharedInstance().config().view();
+    const IViewConfig& config = _contexts.config().view();
     const glm::vec2 end = target();
     const float distance = glm::distance(start, end);
     const glm::vec2 offset = glm::vec2(1.0f) * distance * config.FlyingMoneyCurveDistance();

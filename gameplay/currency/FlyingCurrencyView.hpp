@@ -10,6 +10,8 @@
 #include "model/game/GameListeners.hpp"
 #include "shell/assets/CustomObjectPool.hpp"
 
+class Contexts;
+class GameContext;
 class GameEntity;
 namespace engine {
 class GameObject;
@@ -19,14 +21,16 @@ class GameObject;
 // counter that is the current target. One value tween drives a whole burst; coins come from a pool.
 class FlyingCurrencyView : public engine::Behaviour, public IAnyStartFlyingParticlesListener {
 public:
+    explicit FlyingCurrencyView(Contexts& contexts) : _contexts(contexts) {}
+
     // Authored: the template of one flying coin.
     static constexpr const char* DefaultCoinTemplate = "FlyingCoin";
     std::string CoinTemplate = DefaultCoinTemplate;
 
     void OnAnyStartFlyingParticles(GameEntity* entity, const glm::vec2& screenPosition,
                                    int32_t amount) override;
-    // The position function of the most recently enabled coin counter, or nothing.
-    static std::function<glm::vec2()> GetTargetPosition();
+    // The position function of the coin counter of the Game context enabled most recently, or nothing.
+    static std::function<glm::vec2()> GetTargetPosition(GameContext& game);
     int flyingCount() const { return _pool ? _pool->handedOutCount() : 0; }
 
 protected:
@@ -36,6 +40,7 @@ protected:
 private:
     void SpawnParticles(glm::vec2 start, const std::function<glm::vec2()>& target, int amount);
 
+    Contexts& _contexts;
     GameEntity* _gameListener = nullptr;
     std::unique_ptr<CustomObjectPool<engine::GameObject*>> _pool;
 };

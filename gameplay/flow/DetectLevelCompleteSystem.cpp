@@ -14,7 +14,10 @@ DetectLevelCompleteSystem::DetectLevelCompleteSystem(Contexts& contexts)
 
 bool DetectLevelCompleteSystem::Filter(GameEntity* entity) {
     GameEntity* player = _contexts.game().controlledByPlayerEntity();
-    return entity->isReachedGoal() && player != nullptr && player->isReachedGoal() && _blockers.count() == 0;
+    // A sink collected last frame may belong to a level that a request has torn down earlier in this
+    // pass; that level has no outcome left to decide, and a flag set now would outlive its clean-up.
+    return entity->isReachedGoal() && !entity->isDestroyed() && player != nullptr &&
+           player->isReachedGoal() && !player->isDestroyed() && _blockers.count() == 0;
 }
 
 void DetectLevelCompleteSystem::Execute(std::vector<GameEntity*>& entities) {

@@ -15,7 +15,7 @@ bool EnableHintSystem::Filter(GameEntity* entity) {
     // A level torn down in this frame, before its first pass here, must not start its hint after the
     // clean-up: the next attempt would inherit it.
     return entity->hasHintDirections() && !game.isCleanupLevel() && game.hasCurrentLevel() &&
-           SavegameService::HasHint(game.currentLevel().Value);
+           SavegameService::HasHint(_contexts.config(), game.currentLevel().Value);
 }
 
 void EnableHintSystem::Execute(std::vector<GameEntity*>&) {

@@ -18,6 +18,5 @@ void InputArea::OnDisable() {
 
 void InputArea::Allow(bool allowed) {
     _allowing = allowed;
-    Contexts& contexts = _contexts != nullptr ? *_contexts : Contexts::sharedInstance();
-    contexts.input().isAllowInput(allowed);
+    _contexts.input().isAllowInput(allowed);
 }

@@ -11,8 +11,8 @@ class InputArea : public engine::Behaviour,
                   public engine::IPointerEnterHandler,
                   public engine::IPointerExitHandler {
 public:
-    // The shared contexts unless given; given ones must outlive the area.
-    void contexts(Contexts& value) { _contexts = &value; }
+    // The contexts must outlive the area.
+    explicit InputArea(Contexts& contexts) : _contexts(contexts) {}
 
     void OnPointerEnter(engine::PointerEventData& eventData) override;
     void OnPointerExit(engine::PointerEventData& eventData) override;
@@ -24,6 +24,6 @@ protected:
 private:
     void Allow(bool allowed);
 
-    Contexts* _contexts = nullptr;
+    Contexts& _contexts;
     bool _allowing = false;
 };

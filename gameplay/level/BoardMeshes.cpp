@@ -9,6 +9,7 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/process/ProcessState.hpp"
 #include "engine/render/Bitmap.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/Mesh.hpp"
@@ -33,6 +34,18 @@ constexpr float GrooveStep = 0.04f;
 std::shared_ptr<engine::Material> MakeMaterial(const char* name) {
     return std::make_shared<engine::Material>(name);
 }
+
+// The shared materials take the colours of the theme a board is built in; a new run starts from a new
+// material's white.
+[[maybe_unused]] const bool kRegistered =
+    engine::ProcessState::Global().Register(engine::ProcessState::Stage::Values, "BoardMeshes", [] {
+        for (const auto* material : {&BoardMeshes::WellMaterial(), &BoardMeshes::BlockMaterial(),
+                                     &BoardMeshes::TileShadowMaterial(), &BoardMeshes::GrooveEdgeMaterial(),
+                                     &BoardMeshes::GrooveMaterial(), &BoardMeshes::HoleMaterial(),
+                                     &BoardMeshes::HoleRimMaterial(), &BoardMeshes::FilledRimMaterial()}) {
+            (*material)->color(engine::Color::White());
+        }
+    });
 
 // A convex outline as a fan around its centre.
 std::shared_ptr<engine::Mesh> Fan(const std::string& name, const std::vector<glm::vec3>& outline,
@@ -203,19 +216,20 @@ std::shared_ptr<const engine::Sprite> BoardMeshes::Ring(float widthShare) {
 const std::shared_ptr<const engine::Sprite>& BoardMeshes::SoftShadow() {
     static const std::shared_ptr<const engine::Sprite> sprite = [] {
         constexpr int Size = 64;
-        auto bitmap = std::make_shared<engine::Bitmap>(Size, Size);
-        for (int y = 0; y < Size; ++y) {
-            for (int x = 0; x < Size; ++x) {
-                const float dx = (static_cast<float>(x) + 0.5f) / (Size / 2.0f) - 1.0f;
-                const float dy = (static_cast<float>(y) + 0.5f) / (Size / 2.0f) - 1.0f;
-                const float r = std::sqrt(dx * dx + dy * dy);
-                // Dense in the middle, fading over the outer third: a shadow under a ball lit from above.
-                const float t = std::clamp((1.0f - r) / 0.4f, 0.0f, 1.0f);
-                const float alpha = t * t * (3.0f - 2.0f * t);
-                bitmap->SetPixel(x, y,
-                                 engine::Color32(255, 255, 255, static_cast<std::uint8_t>(alpha * 255.0f)));
+        auto bitmap = engine::Bitmap::Painted(Size, Size, [](engine::Bitmap& into) {
+            for (int y = 0; y < Size; ++y) {
+                for (int x = 0; x < Size; ++x) {
+                    const float dx = (static_cast<float>(x) + 0.5f) / (Size / 2.0f) - 1.0f;
+                    const float dy = (static_cast<float>(y) + 0.5f) / (Size / 2.0f) - 1.0f;
+                    const float r = std::sqrt(dx * dx + dy * dy);
+                    // Dense in the middle, fading over the outer third: a shadow under a ball lit from above.
+                    const float t = std::clamp((1.0f - r) / 0.4f, 0.0f, 1.0f);
+                    const float alpha = t * t * (3.0f - 2.0f * t);
+                    into.SetPixel(x, y,
+                                  engine::Color32(255, 255, 255, static_cast<std::uint8_t>(alpha * 255.0f)));
+                }
             }
-        }
+        });
         engine::Sprite::Settings settings;
         settings.pixelsPerUnit = Size;
         return engine::Sprite::FromBitmap("SoftShadow", bitmap, "soft marble shadow", settings);

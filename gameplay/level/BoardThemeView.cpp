@@ -11,7 +11,7 @@
 #include "model/theme/IThemeConfig.hpp"
 
 void BoardThemeView::Awake() {
-    ConfigContext& config = Contexts::sharedInstance().config();
+    ConfigContext& config = _contexts.config();
     ConfigEntity* listener = config.CreateEntity();
     listener->AddAnyThemeConfigListener(this);
     _configListener = engine::EntityRef<ConfigEntity>(listener);

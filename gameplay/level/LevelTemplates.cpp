@@ -25,6 +25,7 @@
 #include "gameplay/camera/BoardLook.hpp"
 #include "gameplay/camera/RingEffect.hpp"
 #include "gameplay/level/BlockView.hpp"
+#include "gameplay/level/BoardBuildUp.hpp"
 #include "gameplay/level/BoardMeshes.hpp"
 #include "gameplay/level/BoardThemeView.hpp"
 #include "gameplay/level/LevelView.hpp"
@@ -122,7 +123,7 @@ std::vector<engine::SplinePoint> CurveOf(const LevelFile::Connection& connection
 
 // The ball is drawn in the material's colour, which the player's skin model or the level's marble colours
 // replace.
-LevelPointWalkerView& BuildMarble(engine::GameObject& parent, const std::string& name,
+LevelPointWalkerView& BuildMarble(Contexts& contexts, engine::GameObject& parent, const std::string& name,
                                   const LevelFile::Marble& marble, const glm::vec2& at, LevelView& level,
                                   const LevelTemplates::SoundLoader& sounds, bool isPlayer,
                                   std::shared_ptr<engine::Material> material) {
@@ -174,7 +175,7 @@ LevelPointWalkerView& BuildMarble(engine::GameObject& parent, const std::string&
         walker.GoalSound = sounds(marble.goalSound);
     }
     if (isPlayer) {
-        object.AddComponent<PlayerView>().LevelPointWalkerView = &walker;
+        object.AddComponent<PlayerView>(contexts).LevelPointWalkerView = &walker;
     }
     return walker;
 }
@@ -213,12 +214,12 @@ void BuildGoal(engine::GameObject& parent, int index, const LevelFile::Goal& goa
 
 }  // namespace
 
-LevelView& LevelTemplates::Build(engine::GameObject& root, const LevelFile& level,
+LevelView& LevelTemplates::Build(engine::GameObject& root, Contexts& contexts, const LevelFile& level,
                                  const SoundLoader& sounds) {
     auto& view = root.AddComponent<LevelView>();
     view.LevelBounds = level.levelBounds;
     view.HintDirections = level.hintDirections;
-    auto& theme = root.AddComponent<BoardThemeView>();
+    auto& theme = root.AddComponent<BoardThemeView>(contexts);
     const BoardLook& look = BoardLook::Current();
 
     // The tray fills the frame's open cell, so nothing of the camera's colour shows between the tiles.
@@ -313,25 +314,27 @@ LevelView& LevelTemplates::Build(engine::GameObject& root, const LevelFile& leve
 
     // The player's marble first, so that it is linked, stepped and told of contacts before the others.
     engine::GameObject& marblesParent = root.CreateChild("Marbles");
-    view.Player = &BuildMarble(marblesParent, "Player", level.player,
+    view.Player = &BuildMarble(contexts, marblesParent, "Player", level.player,
                                PointOrOrigin(level, level.player.point, "the player"), view, sounds, true,
                                std::make_shared<engine::Material>("Player", ColorOf(level.player)));
     theme.PlayerRing = view.Player->Mark;
-    auto& colors = root.AddComponent<MarbleColorsView>();
+    auto& colors = root.AddComponent<MarbleColorsView>(contexts);
     colors.PlayerColor = ColorOf(level.player);
     for (std::size_t i = 0; i < level.marbles.size(); ++i) {
         const LevelFile::Marble& marble = level.marbles[i];
         const std::string name = "Marble" + std::to_string(i);
         auto material = std::make_shared<engine::Material>(name, ColorOf(marble));
         colors.Marbles.push_back({ColorOf(marble), material});
-        view.Marbles.push_back(&BuildMarble(marblesParent, name, marble,
+        view.Marbles.push_back(&BuildMarble(contexts, marblesParent, name, marble,
                                             PointOrOrigin(level, marble.point, name), view, sounds, false,
                                             std::move(material)));
     }
+    root.AddComponent<BoardBuildUp>();
     return view;
 }
 
-bool LevelTemplates::Register(engine::World& world, LevelFile level, float speed, SoundLoader sounds) {
+bool LevelTemplates::Register(engine::World& world, Contexts& contexts, LevelFile level, float speed,
+                              SoundLoader sounds) {
     const std::vector<std::string> problems = ValidateLevel(level, speed, world.time().fixedDeltaTime());
     if (!problems.empty()) {
         for (const std::string& problem : problems) {
@@ -341,13 +344,14 @@ bool LevelTemplates::Register(engine::World& world, LevelFile level, float speed
         return false;
     }
     auto shared = std::make_shared<const LevelFile>(std::move(level));
-    world.templates().Register(shared->name, [shared, sounds = std::move(sounds)](engine::GameObject& root) {
-        Build(root, *shared, sounds);
-    });
+    world.templates().Register(shared->name,
+                               [&contexts, shared, sounds = std::move(sounds)](engine::GameObject& root) {
+                                   Build(root, contexts, *shared, sounds);
+                               });
     return true;
 }
 
-int LevelTemplates::RegisterAll(engine::World& world, const IGameConfig& config,
+int LevelTemplates::RegisterAll(engine::World& world, Contexts& contexts, const IGameConfig& config,
                                 const std::filesystem::path& levelsFolder, SoundLoader sounds) {
     int registered = 0;
     for (const std::string& name : config.Levels()) {
@@ -365,8 +369,9 @@ int LevelTemplates::RegisterAll(engine::World& world, const IGameConfig& config,
         }
         level->name = name;
         const auto shared = std::make_shared<const LevelFile>(std::move(*level));
-        world.templates().Register(
-            name, [shared, sounds](engine::GameObject& root) { Build(root, *shared, sounds); });
+        world.templates().Register(name, [&contexts, shared, sounds](engine::GameObject& root) {
+            Build(root, contexts, *shared, sounds);
+        });
         ++registered;
     }
     return registered;

@@ -8,7 +8,7 @@
 #include "model/game/MarbleSkinData.hpp"
 
 void MarbleColorsView::Awake() {
-    GameContext& game = Contexts::sharedInstance().game();
+    GameContext& game = _contexts.game();
     GameEntity* listener = game.CreateEntity();
     listener->AddAnySkinSelectedListener(this);
     _gameListener = engine::EntityRef<GameEntity>(listener);
@@ -22,7 +22,7 @@ void MarbleColorsView::OnAnySkinSelected(GameEntity* /*entity*/, const SkinType&
         return;
     }
     // An unknown skin leaves the player's marble as it was, and so the others.
-    if (const MarbleSkinData* skin = PlayerView::SkinOf(Contexts::sharedInstance().game(), id)) {
+    if (const MarbleSkinData* skin = PlayerView::SkinOf(_contexts.game(), id)) {
         Apply(skin->PlayerColor);
     }
 }

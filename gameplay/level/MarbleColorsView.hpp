@@ -11,12 +11,15 @@
 namespace engine {
 class Material;
 }
+class Contexts;
 
 // Keeps the level's other marbles in colours apart from the player's, on the level's root: applied when
 // the level is built and whenever a marble skin is selected. Each marble's own material takes the colour
 // that the board's marble palette gives it beside the selected skin's colour.
 class MarbleColorsView : public engine::Behaviour, public IAnySkinSelectedListener {
 public:
+    explicit MarbleColorsView(Contexts& contexts) : _contexts(contexts) {}
+
     struct Marble {
         engine::Color Authored;
         std::shared_ptr<engine::Material> Material;
@@ -36,5 +39,6 @@ protected:
 private:
     void Apply(const engine::Color& player);
 
+    Contexts& _contexts;
     engine::EntityRef<GameEntity> _gameListener;
 };

@@ -15,6 +15,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/tween/TweenManager.hpp"
+#include "gameplay/board/HeadingDirection.hpp"
 #include "gameplay/board/ILevelPoints.hpp"
 #include "gameplay/board/JunctionChoice.hpp"
 #include "gameplay/board/LevelPoint.hpp"
@@ -124,17 +125,11 @@ void LevelPointWalkerView::OnChangeAngle(GameEntity* entity, float value) {
 }
 
 bool LevelPointWalkerView::TryGetDirection(float angle, HintDirection& direction) {
-    if (angle > 359.0f || angle < 1.0f) {
-        direction = HintDirection::Right;
-    } else if (angle > 89.0f && angle < 91.0f) {
-        direction = HintDirection::Up;
-    } else if (angle > 179.0f && angle < 181.0f) {
-        direction = HintDirection::Left;
-    } else if (angle > 269.0f && angle < 271.0f) {
-        direction = HintDirection::Down;
-    } else {
+    const HintDirection named = HeadingDirection::Of(angle);
+    if (named == HintDirection::None) {
         return false;
     }
+    direction = named;
     return true;
 }
 
@@ -412,16 +407,19 @@ void LevelPointWalkerView::HitOther(engine::Collider& other) {
 }
 
 void LevelPointWalkerView::KickOffTrack() {
-    if (_isKickedOff) {
+    GameEntity* entity = LinkedEntity();
+    const StrikeOutcome::KickOff kickOff =
+        StrikeOutcome::OnKickOff(StateOf(entity, _stopRequested, _isKickedOff, _isKickedOffLightly));
+    if (!kickOff.leavesTrack) {
         return;
     }
-    if (GameEntity* entity = LinkedEntity()) {
+    if (entity != nullptr) {
         entity->isMoving(false);
     }
     SetOffTrackMode();
     PlaySound(CollisionSound);
     Vibrate();
-    if (contexts() != nullptr) {
+    if (kickOff.losesLevel && contexts() != nullptr) {
         contexts()->game().isLevelFailed(true);
     }
 }

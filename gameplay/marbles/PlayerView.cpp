@@ -16,7 +16,6 @@ void PlayerView::Awake() {
             _view = &ball;
         }
     }
-    _contexts = &Contexts::sharedInstance();
     GameEntity* listener = _contexts->game().CreateEntity();
     listener->AddAnySkinSelectedListener(this);
     _gameListener = engine::EntityRef<GameEntity>(listener);

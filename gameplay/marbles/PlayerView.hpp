@@ -14,6 +14,8 @@ class MarbleSkinData;
 // and lifts.
 class PlayerView : public engine::Behaviour, public IAnySkinSelectedListener {
 public:
+    explicit PlayerView(Contexts& contexts) : _contexts(&contexts) {}
+
     // Authored: the marble this view dresses, on the same object.
     ::LevelPointWalkerView* LevelPointWalkerView = nullptr;
 
@@ -32,7 +34,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    Contexts* _contexts = nullptr;
+    Contexts* _contexts;
     engine::EntityRef<GameEntity> _gameListener;
     engine::ObjectRef<engine::GameObject> _view;
 };

@@ -18,7 +18,6 @@ bool Live(const GameEntity* entity) {
 }  // namespace
 
 void SkinButton::Awake() {
-    _contexts = &Contexts::sharedInstance();
     GameEntity* listener = _contexts->game().CreateEntity();
     listener->AddAnyCanPurchaseThemeListener(this);
     listener->AddAnyCanPurchaseThemeRemovedListener(this);

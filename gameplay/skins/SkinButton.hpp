@@ -20,6 +20,8 @@ class SkinButton : public engine::Behaviour,
                    public IAnyUnseenThemesListener,
                    public IAnyUnseenThemesRemovedListener {
 public:
+    explicit SkinButton(Contexts& contexts) : _contexts(&contexts) {}
+
     SkinType _skinType = SkinType::Marble;
     UiImageButton* _button = nullptr;
     std::vector<UiAnimation*> _animations;
@@ -37,6 +39,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    Contexts* _contexts = nullptr;
+    Contexts* _contexts;
     engine::EntityRef<GameEntity> _gameListener;
 };

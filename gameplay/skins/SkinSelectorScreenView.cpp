@@ -34,8 +34,8 @@ engine::Logger& Log() {
 }  // namespace
 
 Contexts& SkinSelectorScreenView::contexts() const {
-    Contexts* linked = ModalUiScreen::contexts();
-    return linked != nullptr ? *linked : Contexts::sharedInstance();
+    // Start, the one caller that is not a listener, runs on the frame after the link.
+    return *ModalUiScreen::contexts();
 }
 
 void SkinSelectorScreenView::Link(Contexts& contexts, GameEntity* entity) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/log/Logger.hpp"
+#include "engine/process/ProcessState.hpp"
 #include "shell/json/ConfigJson.hpp"
 #include "shell/json/EaseNames.hpp"
 
@@ -21,6 +22,10 @@ TutorialHandLook& Shared() {
     return look;
 }
 
+// Each run loads the look of its own assets.
+[[maybe_unused]] const bool kRegistered = engine::ProcessState::Global().Register(
+    engine::ProcessState::Stage::Values, "TutorialHandLook", [] { Shared() = TutorialHandLook{}; });
+
 }  // namespace
 
 const TutorialHandLook& TutorialHandLook::Current() {
@@ -34,10 +39,7 @@ bool TutorialHandLook::Load(const std::filesystem::path& file) {
         look.Duration = json.NonNegativeFloat("Duration");
         look.DragEase = json.Enum<engine::Ease>("Ease", kEaseNames);
         look.DragPath = json.Enum<engine::PathType>("PathType", kPathTypes);
-        look.Size = json.NonNegativeFloat("Size");
-        if (!(look.Size > 0.0f)) {
-            json.Fail("Size", "must be above 0");
-        }
+        look.Size = json.PositiveFloat("Size");
         look.SortingOrder = json.Int("SortingOrder");
         look.Skin = json.Color("Skin");
         look.SkinShade = json.Color("SkinShade");

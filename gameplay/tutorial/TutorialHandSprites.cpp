@@ -1,9 +1,11 @@
 #include "gameplay/tutorial/TutorialHandSprites.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include <glm/glm.hpp>
 
+#include "engine/render/Bitmap.hpp"
 #include "engine/render/ShapePainter.hpp"
 #include "engine/render/Sprite.hpp"
 #include "gameplay/tutorial/TutorialHandLook.hpp"
@@ -54,9 +56,7 @@ Shape Pressed(Shape shape, float scale) {
     return [=](glm::vec2 p) { return shape(kTip + (p - kTip) / scale) * scale; };
 }
 
-}  // namespace
-
-std::shared_ptr<const engine::Sprite> TutorialHandSprites::Paint(const TutorialHandLook& look, bool pressed) {
+void PaintHand(engine::Bitmap& into, const TutorialHandLook& look, bool pressed) {
     ShapePainter painter(kPixels);
     const float scale = pressed ? 0.9f : 1.0f;
     const auto place = [&](Shape shape) {
@@ -94,10 +94,17 @@ std::shared_ptr<const engine::Sprite> TutorialHandSprites::Paint(const TutorialH
     painter.Paint(place(ShapePainter::RoundedBox({104.0f, 48.0f}, {9.0f, 10.0f}, 7.0f)),
                   ShapePainter::Rgba{1.0f, 1.0f, 1.0f, 0.55f});
     painter.Paint(cuff, Rgba(look.Cuff));
+    painter.WriteTo(into);
+}
 
+}  // namespace
+
+std::shared_ptr<const engine::Sprite> TutorialHandSprites::Paint(const TutorialHandLook& look, bool pressed) {
+    auto picture = engine::Bitmap::Painted(
+        kPixels, kPixels, [look, pressed](engine::Bitmap& into) { PaintHand(into, look, pressed); });
     engine::Sprite::Settings settings;
     settings.pixelsPerUnit = static_cast<float>(kPixels) / look.Size;
     settings.pivot = {kTip.x / kDesign, 1.0f - kTip.y / kDesign};
-    return engine::Sprite::FromBitmap(pressed ? FingerDownName : FingerUpName, painter.ToBitmap(),
+    return engine::Sprite::FromBitmap(pressed ? FingerDownName : FingerUpName, std::move(picture),
                                       "painted tutorial hand", settings);
 }

@@ -17,5 +17,6 @@ public:
     static constexpr const char* FingerUpName = "TutorialHandUp";
     static constexpr const char* FingerDownName = "TutorialHandDown";
 
+    // Painted when first drawn.
     static std::shared_ptr<const engine::Sprite> Paint(const TutorialHandLook& look, bool pressed);
 };

@@ -13,12 +13,13 @@
 #include "gameplay/tutorial/TutorialHandSprites.hpp"
 #include "model/contexts/Contexts.hpp"
 
-TutorialView& TutorialView::Create(engine::GameObject& parent, const TutorialHandLook& look) {
+TutorialView& TutorialView::Create(engine::GameObject& parent, Contexts& contexts,
+                                   const TutorialHandLook& look) {
     engine::GameObject& object = parent.CreateChild("TutorialHand");
     engine::GameObject& handObject = object.CreateChild("Hand");
     auto& hand = handObject.AddComponent<engine::SpriteRenderer>();
     hand.sortingOrder(look.SortingOrder);
-    auto& view = object.AddComponent<TutorialView>();
+    auto& view = object.AddComponent<TutorialView>(contexts);
     view._hand = &hand;
     view._fingerUp = TutorialHandSprites::Paint(look, false);
     view._fingerDown = TutorialHandSprites::Paint(look, true);
@@ -31,7 +32,6 @@ TutorialView& TutorialView::Create(engine::GameObject& parent, const TutorialHan
 }
 
 void TutorialView::Awake() {
-    _contexts = &Contexts::sharedInstance();
     _gameListener = _contexts->game().CreateEntity();
     _gameListener->AddAnyTutorialDragListener(this);
     _gameListener->AddAnyTutorialDragRemovedListener(this);

@@ -30,6 +30,8 @@ class TutorialView : public engine::Behaviour,
                      public IAnyTutorialDragRemovedListener,
                      public IAnyCurrentLevelListener {
 public:
+    explicit TutorialView(Contexts& contexts) : _contexts(&contexts) {}
+
     static constexpr float ShowHideSeconds = 0.15f;
     static constexpr float FadeSeconds = 0.3f;
     static constexpr float PressSeconds = 0.01f;
@@ -46,7 +48,7 @@ public:
     engine::PathType _pathType = engine::PathType::Linear;
 
     // A "TutorialHand" object under parent with the hand drawn from the look, above the marbles.
-    static TutorialView& Create(engine::GameObject& parent, const TutorialHandLook& look);
+    static TutorialView& Create(engine::GameObject& parent, Contexts& contexts, const TutorialHandLook& look);
 
     void OnAnyCurrentLevel(GameEntity* entity, int32_t value) override;
     void OnAnyTutorialDrag(GameEntity* entity, const glm::ivec2& direction, const glm::vec3& anchor) override;
@@ -66,7 +68,7 @@ private:
     void UpdateVisible();
     void PlaySequenceIfAlive();
 
-    Contexts* _contexts = nullptr;
+    Contexts* _contexts;
     GameEntity* _gameListener = nullptr;
     bool _visible = false;
     engine::TweenHandle _showHideTween;

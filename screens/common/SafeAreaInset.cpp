@@ -28,7 +28,7 @@ float UnitsPerPixel(const engine::GameObject& object, const engine::Screen& scre
 }  // namespace
 
 void SafeAreaInset::Apply() {
-    AppContext& app = Contexts::sharedInstance().app();
+    AppContext& app = _contexts.app();
     const float top = app.hasSafeArea() ? static_cast<float>(app.safeArea().Top) : 0.0f;
     const float bottom = app.hasSafeArea() ? static_cast<float>(app.safeArea().Bottom) : 0.0f;
     const float units = UnitsPerPixel(gameObject(), world().screen());

@@ -6,6 +6,7 @@
 #include "engine/canvas/Image.hpp"
 #include "engine/canvas/Label.hpp"
 #include "engine/canvas/RectTransform.hpp"
+#include "engine/process/ProcessState.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/render/Sprites.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -25,6 +26,9 @@
 
 namespace {
 
+[[maybe_unused]] const bool kRegistered = engine::ProcessState::Global().Register(
+    engine::ProcessState::Stage::Values, "ScreenWidgets", [] { ScreenWidgets::Use({}); });
+
 WidgetLayout& Current() {
     static WidgetLayout layout;
     return layout;
@@ -34,7 +38,7 @@ UiImage& AddImage(engine::GameObject& object, const std::string& sprite, bool ra
     return ScreenWidgets::Picture(object, UiAssets::Sprite(sprite), engine::Color::White(), raycast);
 }
 
-UiLabel& AddLabel(engine::GameObject& object, UiLabelStyle style, const std::string& key,
+UiLabel& AddLabel(Contexts& contexts, engine::GameObject& object, UiLabelStyle style, const std::string& key,
                   const std::string& text) {
     auto& label = object.AddComponent<engine::Label>();
     label.text(text);
@@ -42,8 +46,8 @@ UiLabel& AddLabel(engine::GameObject& object, UiLabelStyle style, const std::str
     label.fontSizeMin(Current().LabelMinFontSize);
     label.alignment(engine::TextAnchor::MiddleCenter);
     label.raycastTarget(false);
-    object.AddComponent<UiElement>();
-    auto& uiLabel = object.AddComponent<UiLabel>();
+    object.AddComponent<UiElement>(contexts);
+    auto& uiLabel = object.AddComponent<UiLabel>(contexts);
     uiLabel.Label = &label;
     uiLabel.Style = style;
     uiLabel.IsLocalizable = !key.empty();
@@ -85,17 +89,17 @@ UiImage& ScreenWidgets::Picture(engine::GameObject& object, std::shared_ptr<cons
     return uiImage;
 }
 
-UiScreen& ScreenWidgets::ScreenRoot(engine::GameObject& root) {
+UiScreen& ScreenWidgets::ScreenRoot(Contexts& contexts, engine::GameObject& root) {
     engine::RectTransform::Stretch(root);
-    root.AddComponent<UiElement>();
-    auto& screen = root.AddComponent<UiScreen>();
+    root.AddComponent<UiElement>(contexts);
+    auto& screen = root.AddComponent<UiScreen>(contexts);
     engine::GameObject& background = root.CreateChild("Background");
     engine::RectTransform::Stretch(background);
     auto& image = background.AddComponent<engine::Image>();
     auto& uiImage = background.AddComponent<UiImage>();
     uiImage.Image = &image;
-    background.AddComponent<UiElement>();
-    background.AddComponent<UiBackground>().Image = &uiImage;
+    background.AddComponent<UiElement>(contexts);
+    background.AddComponent<UiBackground>(contexts).Image = &uiImage;
     return screen;
 }
 
@@ -116,20 +120,20 @@ engine::GameObject& ScreenWidgets::Element(engine::GameObject& parent, const std
     return object;
 }
 
-UiLabel& ScreenWidgets::Label(engine::GameObject& parent, const std::string& name, glm::vec2 anchor,
-                              glm::vec2 position, glm::vec2 size, UiLabelStyle style, const std::string& key,
-                              const std::string& text) {
-    return AddLabel(Element(parent, name, anchor, position, size), style, key, text);
+UiLabel& ScreenWidgets::Label(Contexts& contexts, engine::GameObject& parent, const std::string& name,
+                              glm::vec2 anchor, glm::vec2 position, glm::vec2 size, UiLabelStyle style,
+                              const std::string& key, const std::string& text) {
+    return AddLabel(contexts, Element(parent, name, anchor, position, size), style, key, text);
 }
 
-UiButton& ScreenWidgets::TextButton(engine::GameObject& parent, const std::string& name, glm::vec2 anchor,
-                                    glm::vec2 position, glm::vec2 size, UiButtonStyle style,
+UiButton& ScreenWidgets::TextButton(Contexts& contexts, engine::GameObject& parent, const std::string& name,
+                                    glm::vec2 anchor, glm::vec2 position, glm::vec2 size, UiButtonStyle style,
                                     const std::string& key) {
     engine::GameObject& object = Element(parent, name, anchor, position, size);
     UiImage& plate = AddImage(object, "RoundedRect");
     // Sliced, so that a wide plate keeps round ends instead of a stretched lens.
     plate.Image->type(engine::SpriteDrawMode::Sliced);
-    object.AddComponent<UiElement>();
+    object.AddComponent<UiElement>(contexts);
     auto& button = object.AddComponent<UiButton>();
     button.Image = &plate;
     button.Style = style;
@@ -137,18 +141,18 @@ UiButton& ScreenWidgets::TextButton(engine::GameObject& parent, const std::strin
     const float padding = Current().TextButtonPadding;
     engine::RectTransform::Stretch(text).offsetMin({padding, 0.0f});
     engine::RectTransform::Ensure(text).offsetMax({-padding, 0.0f});
-    button.Label = &AddLabel(text, UiLabelStyle::ButtonText, key, {});
+    button.Label = &AddLabel(contexts, text, UiLabelStyle::ButtonText, key, {});
     // A button's name keeps one line: a long one shrinks rather than breaks.
     button.Label->Label->enableWordWrapping(false);
     return button;
 }
 
-UiImageButton& ScreenWidgets::IconButton(engine::GameObject& parent, const std::string& name,
-                                         glm::vec2 anchor, glm::vec2 position, float diameter,
-                                         const std::string& glyph) {
+UiImageButton& ScreenWidgets::IconButton(Contexts& contexts, engine::GameObject& parent,
+                                         const std::string& name, glm::vec2 anchor, glm::vec2 position,
+                                         float diameter, const std::string& glyph) {
     engine::GameObject& object = Element(parent, name, anchor, position, {diameter, diameter});
     UiImage& hitArea = AddImage(object, "Solid");
-    object.AddComponent<UiElement>();
+    object.AddComponent<UiElement>(contexts);
     auto& button = object.AddComponent<UiImageButton>();
     button.HitArea = &hitArea;
     engine::GameObject& ring = object.CreateChild("Ring");
@@ -156,16 +160,16 @@ UiImageButton& ScreenWidgets::IconButton(engine::GameObject& parent, const std::
     button.Image = &AddImage(ring, kRing, false);
     engine::GameObject& icon = object.CreateChild("Icon");
     engine::RectTransform::Stretch(icon);
-    AddLabel(icon, UiLabelStyle::Title, {}, glyph);
+    AddLabel(contexts, icon, UiLabelStyle::Title, {}, glyph);
     return button;
 }
 
-UiImageButton& ScreenWidgets::DiscButton(engine::GameObject& parent, const std::string& name,
-                                         glm::vec2 anchor, glm::vec2 position, float diameter,
-                                         UiImageButtonStyle style, const std::string& glyph) {
+UiImageButton& ScreenWidgets::DiscButton(Contexts& contexts, engine::GameObject& parent,
+                                         const std::string& name, glm::vec2 anchor, glm::vec2 position,
+                                         float diameter, UiImageButtonStyle style, const std::string& glyph) {
     engine::GameObject& object = Element(parent, name, anchor, position, {diameter, diameter});
     UiImage& disc = AddImage(object, kDisc);
-    object.AddComponent<UiElement>();
+    object.AddComponent<UiElement>(contexts);
     auto& button = object.AddComponent<UiImageButton>();
     button.Image = &disc;
     button.Style = style;
@@ -184,15 +188,15 @@ UiImageButton& ScreenWidgets::DiscButton(engine::GameObject& parent, const std::
     return button;
 }
 
-UiSwitch& ScreenWidgets::Switch(engine::GameObject& parent, const std::string& name, glm::vec2 anchor,
-                                glm::vec2 position) {
+UiSwitch& ScreenWidgets::Switch(Contexts& contexts, engine::GameObject& parent, const std::string& name,
+                                glm::vec2 anchor, glm::vec2 position) {
     const WidgetLayout& layout = Current();
     const glm::vec2 size = layout.SwitchSize;
     const float knobSize = layout.SwitchKnobSize;
     engine::GameObject& object = Element(parent, name, anchor, position, size);
     UiImage& outer = AddImage(object, "SwitchOuter", false);
-    object.AddComponent<UiElement>();
-    auto& toggle = object.AddComponent<UiSwitch>();
+    object.AddComponent<UiElement>(contexts);
+    auto& toggle = object.AddComponent<UiSwitch>(contexts);
     toggle.Outer = &outer;
     engine::GameObject& inner = object.CreateChild("Inner");
     engine::RectTransform::Stretch(inner).offsetMin(glm::vec2(layout.SwitchTrackInset));
@@ -207,12 +211,13 @@ UiSwitch& ScreenWidgets::Switch(engine::GameObject& parent, const std::string& n
     return toggle;
 }
 
-UiInGameButton& ScreenWidgets::InGameButton(engine::GameObject& parent, const std::string& name,
-                                            glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
-                                            const std::string& glyph, const std::string& key) {
+UiInGameButton& ScreenWidgets::InGameButton(Contexts& contexts, engine::GameObject& parent,
+                                            const std::string& name, glm::vec2 anchor, glm::vec2 position,
+                                            glm::vec2 size, const std::string& glyph,
+                                            const std::string& key) {
     engine::GameObject& object = Element(parent, name, anchor, position, size);
     UiImage& hitArea = AddImage(object, "Solid");
-    object.AddComponent<UiElement>();
+    object.AddComponent<UiElement>(contexts);
     auto& group = object.AddComponent<engine::CanvasGroup>();
     auto& button = object.AddComponent<UiInGameButton>();
     button.HitArea = &hitArea;
@@ -223,17 +228,18 @@ UiInGameButton& ScreenWidgets::InGameButton(engine::GameObject& parent, const st
     button.Frame = &AddImage(frame, "RoundedRect", false);
     engine::GameObject& icon = frame.CreateChild("Icon");
     engine::RectTransform::Stretch(icon);
-    AddLabel(icon, UiLabelStyle::Title, {}, glyph);
+    AddLabel(contexts, icon, UiLabelStyle::Title, {}, glyph);
     engine::GameObject& text = object.CreateChild("Label");
     const WidgetLayout& layout = Current();
     Place(text, {0.5f, 0.0f}, {0.0f, layout.InGameLabelHeight / 2.0f},
           {size.x + layout.InGameLabelOverhang, layout.InGameLabelHeight});
-    button.Label = &AddLabel(text, UiLabelStyle::Copy, key, {});
+    button.Label = &AddLabel(contexts, text, UiLabelStyle::Copy, key, {});
     button.Label->Label->enableWordWrapping(false);
     return button;
 }
 
-CurrencyUiView& ScreenWidgets::CoinCounter(engine::GameObject& parent, const std::string& name) {
+CurrencyUiView& ScreenWidgets::CoinCounter(Contexts& contexts, engine::GameObject& parent,
+                                           const std::string& name) {
     const WidgetLayout& layout = Current();
     const LayoutBox& box = layout.CoinCounter;
     engine::GameObject& object = Element(parent, name, box.Anchor, box.Position, box.Size);
@@ -242,7 +248,7 @@ CurrencyUiView& ScreenWidgets::CoinCounter(engine::GameObject& parent, const std
     engine::GameObject& plateObject = object.CreateChild("Plate");
     engine::RectTransform::Stretch(plateObject);
     plateObject.AddComponent<engine::CanvasGroup>().alpha(layout.CoinCounterPlateAlpha);
-    plateObject.AddComponent<UiElement>();
+    plateObject.AddComponent<UiElement>(contexts);
     auto& plate = plateObject.AddComponent<engine::Image>();
     plate.sprite(UiAssets::Sprite("RoundedRect"));
     plate.type(engine::SpriteDrawMode::Sliced);
@@ -256,14 +262,14 @@ CurrencyUiView& ScreenWidgets::CoinCounter(engine::GameObject& parent, const std
     engine::GameObject& text = object.CreateChild("Amount");
     engine::RectTransform::Stretch(text).offsetMin({box.Size.y, 0.0f});
     engine::RectTransform::Ensure(text).offsetMax({-box.Size.y * 0.25f, 0.0f});
-    UiLabel& amount = AddLabel(text, UiLabelStyle::Title, {}, "0");
+    UiLabel& amount = AddLabel(contexts, text, UiLabelStyle::Title, {}, "0");
     amount.IsLocalizable = false;
     amount.Label->enableAutoSizing(false);
     amount.Label->enableWordWrapping(false);
     amount.Label->fontSize(layout.CoinCounterFontSize);
     // A balance of more digits than the counter was drawn for shrinks instead of running off its plate.
     text.AddComponent<UiLabelRow>().Add(amount);
-    auto& counter = object.AddComponent<CurrencyUiView>();
+    auto& counter = object.AddComponent<CurrencyUiView>(contexts);
     counter.MoneyText = &amount;
     counter.Icon = &icon.transform();
     return counter;

@@ -16,6 +16,7 @@ class GameObject;
 class RectTransform;
 class Sprite;
 }  // namespace engine
+class Contexts;
 class CurrencyUiView;
 class UiButton;
 class UiImage;
@@ -27,7 +28,8 @@ class UiSwitch;
 
 // How the screens' templates put their widgets together: each call makes one child element under the
 // parent, anchored at one point of it (0..1 in both axes) with its centre offset by `position` canvas
-// units. Glyphs of the DejaVu fonts stand in for icon sprites.
+// units. Glyphs of the DejaVu fonts stand in for icon sprites. The widgets take the contexts of the
+// view they are built into.
 class ScreenWidgets {
 public:
     ScreenWidgets() = delete;
@@ -39,7 +41,7 @@ public:
     static const WidgetLayout& Layout();
 
     // A full-screen themed screen root with its opaque background.
-    static UiScreen& ScreenRoot(engine::GameObject& root);
+    static UiScreen& ScreenRoot(Contexts& contexts, engine::GameObject& root);
 
     static engine::RectTransform& Place(engine::GameObject& object, glm::vec2 anchor, glm::vec2 position,
                                         glm::vec2 size);
@@ -50,31 +52,33 @@ public:
                                        glm::vec2 position, glm::vec2 size);
 
     // A themed label showing the text of `key` (or the fixed `text` when the key is empty).
-    static UiLabel& Label(engine::GameObject& parent, const std::string& name, glm::vec2 anchor,
-                          glm::vec2 position, glm::vec2 size, UiLabelStyle style, const std::string& key,
-                          const std::string& text = {});
+    static UiLabel& Label(Contexts& contexts, engine::GameObject& parent, const std::string& name,
+                          glm::vec2 anchor, glm::vec2 position, glm::vec2 size, UiLabelStyle style,
+                          const std::string& key, const std::string& text = {});
     // A themed text button on a rounded plate.
-    static UiButton& TextButton(engine::GameObject& parent, const std::string& name, glm::vec2 anchor,
-                                glm::vec2 position, glm::vec2 size, UiButtonStyle style,
+    static UiButton& TextButton(Contexts& contexts, engine::GameObject& parent, const std::string& name,
+                                glm::vec2 anchor, glm::vec2 position, glm::vec2 size, UiButtonStyle style,
                                 const std::string& key);
     // A round icon button: a ring in the style's colours around a glyph in the title ink.
-    static UiImageButton& IconButton(engine::GameObject& parent, const std::string& name, glm::vec2 anchor,
-                                     glm::vec2 position, float diameter, const std::string& glyph);
-    // The big filled disc with a white glyph.
-    static UiImageButton& DiscButton(engine::GameObject& parent, const std::string& name, glm::vec2 anchor,
-                                     glm::vec2 position, float diameter, UiImageButtonStyle style,
+    static UiImageButton& IconButton(Contexts& contexts, engine::GameObject& parent, const std::string& name,
+                                     glm::vec2 anchor, glm::vec2 position, float diameter,
                                      const std::string& glyph);
+    // The big filled disc with a white glyph.
+    static UiImageButton& DiscButton(Contexts& contexts, engine::GameObject& parent, const std::string& name,
+                                     glm::vec2 anchor, glm::vec2 position, float diameter,
+                                     UiImageButtonStyle style, const std::string& glyph);
     // A switch whose parts take no pointer: the row around it takes the click.
-    static UiSwitch& Switch(engine::GameObject& parent, const std::string& name, glm::vec2 anchor,
-                            glm::vec2 position);
+    static UiSwitch& Switch(Contexts& contexts, engine::GameObject& parent, const std::string& name,
+                            glm::vec2 anchor, glm::vec2 position);
     // The bottom-bar button: a framed icon glyph over its label.
-    static UiInGameButton& InGameButton(engine::GameObject& parent, const std::string& name, glm::vec2 anchor,
-                                        glm::vec2 position, glm::vec2 size, const std::string& glyph,
-                                        const std::string& key);
+    static UiInGameButton& InGameButton(Contexts& contexts, engine::GameObject& parent,
+                                        const std::string& name, glm::vec2 anchor, glm::vec2 position,
+                                        glm::vec2 size, const std::string& glyph, const std::string& key);
 
     // The coin counter on its plate: the coin at the left end, the balance beside it. Placed by the
     // layout's CoinCounter box, so that every counter of the game sits where the player looks for it.
-    static CurrencyUiView& CoinCounter(engine::GameObject& parent, const std::string& name);
+    static CurrencyUiView& CoinCounter(Contexts& contexts, engine::GameObject& parent,
+                                       const std::string& name);
 
     static constexpr const char* kRing = "IconRing";
     static constexpr const char* kDisc = "Disc";

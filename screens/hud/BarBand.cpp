@@ -49,7 +49,7 @@ int BarBand::Measure() {
 
 void BarBand::Report() {
     const int band = Measure();
-    AppContext& app = Contexts::sharedInstance().app();
+    AppContext& app = _contexts.app();
     int top = app.hasBarBands() ? app.barBands().Top : 0;
     int bottom = app.hasBarBands() ? app.barBands().Bottom : 0;
     int& own = BandEdge == Edge::Top ? top : bottom;

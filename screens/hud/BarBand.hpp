@@ -9,6 +9,7 @@
 namespace engine {
 class RectTransform;
 }  // namespace engine
+class Contexts;
 
 // Reports the band of the screen that one bar over the board covers into App BarBands: from the
 // screen's edge the bar sits at to the farthest edge of its elements, in screen pixels, as the elements
@@ -17,6 +18,8 @@ class RectTransform;
 // counted, so that the board does not jump when the bar shows.
 class BarBand : public engine::Behaviour {
 public:
+    explicit BarBand(Contexts& contexts) : _contexts(contexts) {}
+
     enum class Edge { Top, Bottom };
 
     Edge BandEdge = Edge::Top;
@@ -32,6 +35,7 @@ private:
     int Measure();
     void Report();
 
+    Contexts& _contexts;
     // The screen the bar was last laid out for; elements that were inactive then missed the canvas'
     // layout and are placed here.
     glm::ivec2 _laidOutFor{0};

@@ -8,13 +8,17 @@
 
 void BottomUiView::Awake() {
     EntityView::Awake();
-    for (BottomUiButton* button : _bottomUiButtons) {
-        button->Setup(Contexts::sharedInstance());
-    }
     SetButtonsActive(false);
 }
 
 void BottomUiView::Link(Contexts& contexts, GameEntity* entity) {
+    // The buttons listen for as long as the bar lives: set up once, with the contexts of the first link.
+    if (!_buttonsSetUp) {
+        _buttonsSetUp = true;
+        for (BottomUiButton* button : _bottomUiButtons) {
+            button->Setup(contexts);
+        }
+    }
     EntityView::Link(contexts, entity);
     entity->AddAnyCurrentLevelListener(this);
     DropListener();
@@ -27,7 +31,7 @@ void BottomUiView::Link(Contexts& contexts, GameEntity* entity) {
 }
 
 void BottomUiView::OnAnyCurrentLevel(GameEntity*, int32_t value) {
-    const ConfigContext& config = Contexts::sharedInstance().config();
+    const ConfigContext& config = contexts()->config();
     const int minLevel = config.hasGameConfig() ? config.game().MinLevelForSkip() : 0;
     if (value < minLevel) {
         Hide();

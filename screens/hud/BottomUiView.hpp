@@ -44,6 +44,7 @@ private:
     void DropListener();
 
     GameStateEntity* _gameStateListener = nullptr;
+    bool _buttonsSetUp = false;
     // The running fade. A new fade kills it: an old hide that completed after a newer show would
     // otherwise switch the buttons off under a visible bar.
     engine::TweenHandle _fadeTween;

@@ -25,7 +25,6 @@ std::string LevelText(const AppContext& app, int level) {
 }  // namespace
 
 void CurrentLevelView::Awake() {
-    _contexts = &Contexts::sharedInstance();
     _gameListener = _contexts->game().CreateEntity();
     _gameListener->AddAnyCurrentLevelListener(this);
     _gameListener->AddAnyBonusLevelListener(this);

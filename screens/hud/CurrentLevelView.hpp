@@ -17,6 +17,8 @@ class CurrentLevelView : public engine::Behaviour,
                          public IAnyBonusLevelListener,
                          public IAnyBonusLevelRemovedListener {
 public:
+    explicit CurrentLevelView(Contexts& contexts) : _contexts(&contexts) {}
+
     UiLabel* _levelText = nullptr;
     UiLabel* _bonusText = nullptr;
     engine::CanvasGroup* _bonusFadeGroup = nullptr;
@@ -33,7 +35,7 @@ protected:
 private:
     void ApplyBonusState();
 
-    Contexts* _contexts = nullptr;
+    Contexts* _contexts;
     GameEntity* _gameListener = nullptr;
     engine::SequenceHandle _bonusTween;
 };

@@ -9,18 +9,18 @@
 void GameUiView::Awake() {
     EntityView::Awake();
     if (RestartButton != nullptr) {
-        RestartButton->AddClickListener(this, [](UiImageButton&) {
-            GameContext& game = Contexts::sharedInstance().game();
+        // The bar is shown only once linked, so a press always finds its contexts.
+        RestartButton->AddClickListener(this, [this](UiImageButton&) {
+            GameContext& game = contexts()->game();
             const int level = game.hasCurrentLevel() ? game.currentLevel().Value : 0;
             TrackingService::Instance->TrackRetryLevel(level);
             game.ReplaceStartLevel(level);
         });
     }
     if (PauseButton != nullptr) {
-        PauseButton->AddClickListener(this, [](UiImageButton&) {
-            Contexts& contexts = Contexts::sharedInstance();
-            contexts.gameState().isPause(true);
-            ViewGameContextExtension::CreateGameScreen(contexts.game(), "MainMenu", true);
+        PauseButton->AddClickListener(this, [this](UiImageButton&) {
+            contexts()->gameState().isPause(true);
+            ViewGameContextExtension::CreateGameScreen(contexts()->game(), "MainMenu", true);
         });
     }
 }
@@ -39,7 +39,7 @@ void GameUiView::Link(Contexts& contexts, GameEntity* entity) {
 
 void GameUiView::OnAnyModalStack(AppEntity*, const ModalCategory&, const std::vector<GameEntity*>&) {
     AppEntity* screens =
-        ContextsExtensions::GetEntityWithModalStack(Contexts::sharedInstance().app(), ModalCategory::Screen);
+        ContextsExtensions::GetEntityWithModalStack(contexts()->app(), ModalCategory::Screen);
     gameObject().SetActive(screens == nullptr || screens->modalStack().Value.empty());
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/RectTransform.hpp"
 #include "engine/canvas/RectTransformTweens.hpp"
+#include "engine/process/ProcessState.hpp"
 #include "engine/tween/TransformTweens.hpp"
 #include "model/contexts/Contexts.hpp"
 #include "services/session/AppRating.hpp"
@@ -10,6 +11,14 @@
 #include "ui/buttons/UiImageButton.hpp"
 #include "ui/safearea/SafeAreaUtil.hpp"
 #include "ui/transitions/UiScreen.hpp"
+
+namespace {
+
+// Each run's first main menu appears at once.
+[[maybe_unused]] const bool kRegistered = engine::ProcessState::Global().Register(
+    engine::ProcessState::Stage::Values, "MainMenuView", [] { MainMenuView::_isFirstShow = true; });
+
+}  // namespace
 
 void MainMenuView::Awake() {
     ModalUiScreen::Awake();
@@ -41,7 +50,7 @@ void MainMenuView::Link(Contexts& contexts, GameEntity* entity) {
         auto& rect = engine::RectTransform::Ensure(GdprReminderButton->gameObject());
         const int top = app.hasSafeArea() ? app.safeArea().Top : 0;
         rect.anchoredPosition({_initialGdprReminderButtonPosition.x,
-                               static_cast<float>(SafeAreaUtil::CalculatePhysicalHeight(top))});
+                               static_cast<float>(SafeAreaUtil::CalculatePhysicalHeight(app, top))});
         _gdprReminderButtonTween =
             engine::TweenAnchoredPosition(rect, _initialGdprReminderButtonPosition, 2.0f)
                 .SetEase(engine::Ease::OutQuad)
@@ -70,10 +79,10 @@ void MainMenuView::Show(Callback callback) {
 }
 
 void MainMenuView::AddListeners() {
-    Contexts& contexts = Contexts::sharedInstance();
+    Contexts* contexts = this->contexts();
     if (PlayButton != nullptr) {
-        PlayButton->AddClickListener(this, [&contexts](UiImageButton&) {
-            GameStateContext& state = contexts.gameState();
+        PlayButton->AddClickListener(this, [contexts](UiImageButton&) {
+            GameStateContext& state = contexts->gameState();
             if (state.isPause()) {
                 state.isPause(false);
             } else {
@@ -82,16 +91,16 @@ void MainMenuView::AddListeners() {
         });
     }
     if (SettingsButton != nullptr) {
-        SettingsButton->AddClickListener(this, [&contexts](UiImageButton&) {
-            ViewGameContextExtension::CreateGameScreen(contexts.game(), "SettingsScreen", false);
+        SettingsButton->AddClickListener(this, [contexts](UiImageButton&) {
+            ViewGameContextExtension::CreateGameScreen(contexts->game(), "SettingsScreen", false);
         });
     }
     if (RateButton != nullptr) {
-        RateButton->AddClickListener(this, [&contexts](UiImageButton&) { AppRating::Rate(contexts); });
+        RateButton->AddClickListener(this, [contexts](UiImageButton&) { AppRating::Rate(*contexts); });
     }
     if (GdprReminderButton != nullptr) {
-        GdprReminderButton->AddClickListener(this, [&contexts](UiButton&) {
-            ViewGameContextExtension::CreateGamePopup(contexts.game(), "GdprOptOutPopup", false);
+        GdprReminderButton->AddClickListener(this, [contexts](UiButton&) {
+            ViewGameContextExtension::CreateGamePopup(contexts->game(), "GdprOptOutPopup", false);
         });
     }
 }

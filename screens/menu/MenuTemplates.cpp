@@ -23,90 +23,93 @@
 
 namespace {
 
-UiImageButton& IconButton(engine::GameObject& root, const std::string& name, const LayoutBox& box,
-                          const std::string& glyph) {
-    return ScreenWidgets::IconButton(root, name, box.Anchor, box.Position, box.Size.x, glyph);
+UiImageButton& IconButton(Contexts& contexts, engine::GameObject& root, const std::string& name,
+                          const LayoutBox& box, const std::string& glyph) {
+    return ScreenWidgets::IconButton(contexts, root, name, box.Anchor, box.Position, box.Size.x, glyph);
 }
 
-UiButton& TextButton(engine::GameObject& root, const std::string& name, const LayoutBox& box,
-                     UiButtonStyle style, const std::string& key) {
-    return ScreenWidgets::TextButton(root, name, box.Anchor, box.Position, box.Size, style, key);
+UiButton& TextButton(Contexts& contexts, engine::GameObject& root, const std::string& name,
+                     const LayoutBox& box, UiButtonStyle style, const std::string& key) {
+    return ScreenWidgets::TextButton(contexts, root, name, box.Anchor, box.Position, box.Size, style, key);
 }
 
 // The skin button: a ring around the default marble, pulsing while a skin is new or affordable.
-void SkinButtonOn(engine::GameObject& root, const LayoutBox& box, const SkinScreenLayout& skins) {
-    UiImageButton& button = IconButton(root, "SkinButton", box, "");
+void SkinButtonOn(Contexts& contexts, engine::GameObject& root, const LayoutBox& box,
+                  const SkinScreenLayout& skins) {
+    UiImageButton& button = IconButton(contexts, root, "SkinButton", box, "");
     engine::GameObject& marble = button.gameObject().CreateChild("Marble");
     ScreenWidgets::Place(marble, {0.5f, 0.5f}, {0.0f, 0.0f}, glm::vec2(box.Size.x * 0.62f));
     auto& image = marble.AddComponent<engine::Image>();
     image.sprite(UiAssets::Sprite(skins.MenuButtonIcon));
     image.raycastTarget(false);
-    auto& skinButton = button.gameObject().AddComponent<SkinButton>();
+    auto& skinButton = button.gameObject().AddComponent<SkinButton>(contexts);
     skinButton._button = &button;
-    skinButton._animations.push_back(&button.gameObject().AddComponent<HighlightScaleBounce>());
+    skinButton._animations.push_back(&button.gameObject().AddComponent<HighlightScaleBounce>(contexts));
 }
 
-void BuildMainMenu(engine::GameObject& root, const MenuLayout& layout, const SkinScreenLayout& skins) {
-    ScreenWidgets::ScreenRoot(root);
+void BuildMainMenu(Contexts& contexts, engine::GameObject& root, const MenuLayout& layout,
+                   const SkinScreenLayout& skins) {
+    ScreenWidgets::ScreenRoot(contexts, root);
     auto& menu = root.AddComponent<MainMenuView>();
-    UiLabel& title = ScreenWidgets::Label(root, "Title", layout.Title.Anchor, layout.Title.Position,
+    UiLabel& title = ScreenWidgets::Label(contexts, root, "Title", layout.Title.Anchor, layout.Title.Position,
                                           layout.Title.Size, UiLabelStyle::Title, {}, "Rollway");
     title.IsLocalizable = false;
     title.Label->enableAutoSizing(false);
     title.Label->fontSize(layout.TitleFontSize);
     const LayoutBox& play = layout.PlayButton;
     // Authored as well as localized: the word stays under the disc whenever the texts are not there.
-    menu.PlayButton = &ScreenWidgets::DiscButton(root, "PlayButton", play.Anchor, play.Position, play.Size.x,
-                                                 UiImageButtonStyle::PlayButton, "\u25B6");
+    menu.PlayButton = &ScreenWidgets::DiscButton(contexts, root, "PlayButton", play.Anchor, play.Position,
+                                                 play.Size.x, UiImageButtonStyle::PlayButton, "\u25B6");
     UiLabel& playLabel =
-        ScreenWidgets::Label(root, "PlayLabel", layout.PlayLabel.Anchor, layout.PlayLabel.Position,
+        ScreenWidgets::Label(contexts, root, "PlayLabel", layout.PlayLabel.Anchor, layout.PlayLabel.Position,
                              layout.PlayLabel.Size, UiLabelStyle::Title, "MainMenu.StartButton", "Play");
     playLabel.Label->enableAutoSizing(false);
     playLabel.Label->fontSize(layout.PlayLabelFontSize);
-    menu.SettingsButton = &IconButton(root, "SettingsButton", layout.SettingsButton, "\u2699");
+    menu.SettingsButton = &IconButton(contexts, root, "SettingsButton", layout.SettingsButton, "\u2699");
     // Settings, skins and rating share the bottom row, the skins in the middle.
-    SkinButtonOn(root, layout.SkinButton, skins);
-    menu.RateButton = &IconButton(root, "RateButton", layout.RateButton, "\u2605");
-    menu.GdprReminderButton = &TextButton(root, "GdprReminderButton", layout.GdprReminderButton,
+    SkinButtonOn(contexts, root, layout.SkinButton, skins);
+    menu.RateButton = &IconButton(contexts, root, "RateButton", layout.RateButton, "\u2605");
+    menu.GdprReminderButton = &TextButton(contexts, root, "GdprReminderButton", layout.GdprReminderButton,
                                           UiButtonStyle::Subtle, "Gdpr.Reminder.Button");
 }
 
 // A settings row: the whole row is the button; its switch only shows the state.
-UiButton& Row(engine::GameObject& root, const std::string& name, const LayoutBox& box, float inset,
-              const std::string& key, UiSwitch*& toggle) {
-    UiButton& row = TextButton(root, name, box, UiButtonStyle::Light, key);
+UiButton& Row(Contexts& contexts, engine::GameObject& root, const std::string& name, const LayoutBox& box,
+              float inset, const std::string& key, UiSwitch*& toggle) {
+    UiButton& row = TextButton(contexts, root, name, box, UiButtonStyle::Light, key);
     row.Label->Label->alignment(engine::TextAnchor::MiddleLeft);
     const float switchWidth = ScreenWidgets::Layout().SwitchSize.x;
     // The name ends where the switch begins, with the same gap as at the row's start.
     auto& text = engine::RectTransform::Ensure(row.Label->gameObject());
     text.offsetMin({inset, 0.0f});
     text.offsetMax({-2.0f * inset - switchWidth, 0.0f});
-    toggle = &ScreenWidgets::Switch(row.gameObject(), name + "Switch", {1.0f, 0.5f},
+    toggle = &ScreenWidgets::Switch(contexts, row.gameObject(), name + "Switch", {1.0f, 0.5f},
                                     {-inset - switchWidth / 2.0f, 0.0f});
     return row;
 }
 
-void BuildSettings(engine::GameObject& root, const MenuLayout& layout) {
-    UiScreen& screen = ScreenWidgets::ScreenRoot(root);
+void BuildSettings(Contexts& contexts, engine::GameObject& root, const MenuLayout& layout) {
+    UiScreen& screen = ScreenWidgets::ScreenRoot(contexts, root);
     auto& settings = root.AddComponent<SettingsScreenView>();
     // The background covers the whole screen; what is read and pressed stays clear of the notch.
     engine::GameObject& content = root.CreateChild("SafeArea");
     engine::RectTransform::Stretch(content);
-    content.AddComponent<SafeAreaInset>();
-    screen.BackButton = &IconButton(content, "BackButton", layout.BackButton, "\u2190");
-    ScreenWidgets::Label(content, "Title", layout.SettingsTitle.Anchor, layout.SettingsTitle.Position,
-                         layout.SettingsTitle.Size, UiLabelStyle::Title, "Settings.Title");
+    content.AddComponent<SafeAreaInset>(contexts);
+    screen.BackButton = &IconButton(contexts, content, "BackButton", layout.BackButton, "\u2190");
+    ScreenWidgets::Label(contexts, content, "Title", layout.SettingsTitle.Anchor,
+                         layout.SettingsTitle.Position, layout.SettingsTitle.Size, UiLabelStyle::Title,
+                         "Settings.Title");
     const float inset = layout.RowInset;
-    settings.SoundButton =
-        &Row(content, "SoundButton", layout.SoundRow, inset, "Settings.SoundButton", settings.SoundSwitch);
-    settings.VibrationButton = &Row(content, "VibrationButton", layout.VibrationRow, inset,
+    settings.SoundButton = &Row(contexts, content, "SoundButton", layout.SoundRow, inset,
+                                "Settings.SoundButton", settings.SoundSwitch);
+    settings.VibrationButton = &Row(contexts, content, "VibrationButton", layout.VibrationRow, inset,
                                     "Settings.VibrationButton", settings.VibrationSwitch);
-    settings.DarkThemeButton = &Row(content, "DarkThemeButton", layout.DarkThemeRow, inset,
+    settings.DarkThemeButton = &Row(contexts, content, "DarkThemeButton", layout.DarkThemeRow, inset,
                                     "Settings.DarkThemeButton", settings.DarkThemeSwitch);
-    settings.RateButton = &TextButton(content, "RateButton", layout.SettingsRateButton, UiButtonStyle::Button,
-                                      "Settings.RateButton");
-    settings.GdprButton = &TextButton(content, "GdprButton", layout.SettingsGdprButton, UiButtonStyle::Subtle,
-                                      "Settings.GdprOptOutButton");
+    settings.RateButton = &TextButton(contexts, content, "RateButton", layout.SettingsRateButton,
+                                      UiButtonStyle::Button, "Settings.RateButton");
+    settings.GdprButton = &TextButton(contexts, content, "GdprButton", layout.SettingsGdprButton,
+                                      UiButtonStyle::Subtle, "Settings.GdprOptOutButton");
     // One list of choices: every name in the size the longest one allows.
     auto& names = content.AddComponent<UiLabelRow>();
     for (UiButton* button : {settings.SoundButton, settings.VibrationButton, settings.DarkThemeButton,
@@ -117,11 +120,14 @@ void BuildSettings(engine::GameObject& root, const MenuLayout& layout) {
 
 }  // namespace
 
-void MenuTemplates::Register(engine::World& world, const MenuLayout& layout, const SkinScreenLayout& skins) {
+void MenuTemplates::Register(engine::World& world, Contexts& contexts, const MenuLayout& layout,
+                             const SkinScreenLayout& skins) {
     ScreenWidgets::RegisterShapes();
-    world.templates().Register(
-        "MainMenu", [layout, skins](engine::GameObject& root) { BuildMainMenu(root, layout, skins); });
-    SkinSelectorTemplate::Register(world, skins);
-    world.templates().Register("SettingsScreen",
-                               [layout](engine::GameObject& root) { BuildSettings(root, layout); });
+    world.templates().Register("MainMenu", [&contexts, layout, skins](engine::GameObject& root) {
+        BuildMainMenu(contexts, root, layout, skins);
+    });
+    SkinSelectorTemplate::Register(world, contexts, skins);
+    world.templates().Register("SettingsScreen", [&contexts, layout](engine::GameObject& root) {
+        BuildSettings(contexts, root, layout);
+    });
 }

@@ -79,14 +79,14 @@ void SettingsScreenView::Show(Callback callback) {
 }
 
 void SettingsScreenView::AddListeners() {
-    Contexts& contexts = Contexts::sharedInstance();
+    Contexts* contexts = this->contexts();
     if (SoundButton != nullptr) {
         SoundButton->AddClickListener(
-            this, [&contexts](UiButton&) { contexts.audio().isMuted(!contexts.audio().isMuted()); });
+            this, [contexts](UiButton&) { contexts->audio().isMuted(!contexts->audio().isMuted()); });
     }
     if (VibrationButton != nullptr) {
-        VibrationButton->AddClickListener(this, [&contexts](UiButton&) {
-            AppContext& app = contexts.app();
+        VibrationButton->AddClickListener(this, [contexts](UiButton&) {
+            AppContext& app = contexts->app();
             app.isVibrationEnabled(!app.isVibrationEnabled());
             if (app.isVibrationEnabled()) {
                 app.CreateEntity()->AddTapticNotificationFeedback(NotificationFeedback::Success);
@@ -94,22 +94,22 @@ void SettingsScreenView::AddListeners() {
         });
     }
     if (DarkThemeButton != nullptr) {
-        DarkThemeButton->AddClickListener(this, [&contexts](UiButton&) {
-            const IThemeConfig* current = CurrentTheme(contexts.config());
+        DarkThemeButton->AddClickListener(this, [contexts](UiButton&) {
+            const IThemeConfig* current = CurrentTheme(contexts->config());
             const bool toDark = current != nullptr && current->Id() == "Default";
             AppEntity* next =
-                ContextsExtensions::GetEntityWithTheme(contexts.app(), toDark ? "Dark" : "Default");
+                ContextsExtensions::GetEntityWithTheme(contexts->app(), toDark ? "Dark" : "Default");
             if (next != nullptr) {
-                contexts.config().ReplaceThemeConfig(next->theme().Value);
+                contexts->config().ReplaceThemeConfig(next->theme().Value);
             }
         });
     }
     if (RateButton != nullptr) {
-        RateButton->AddClickListener(this, [&contexts](UiButton&) { AppRating::Rate(contexts); });
+        RateButton->AddClickListener(this, [contexts](UiButton&) { AppRating::Rate(*contexts); });
     }
     if (GdprButton != nullptr) {
-        GdprButton->AddClickListener(this, [&contexts](UiButton&) {
-            ViewGameContextExtension::CreateGamePopup(contexts.game(), "GdprOptOutPopup", false);
+        GdprButton->AddClickListener(this, [contexts](UiButton&) {
+            ViewGameContextExtension::CreateGamePopup(contexts->game(), "GdprOptOutPopup", false);
         });
     }
 }

@@ -43,9 +43,10 @@ constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
 constexpr glm::vec2 kTopRight{1.0f, 1.0f};
 constexpr glm::vec2 kBottom{0.5f, 0.0f};
 
-UiLabel& Text(engine::GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
-              glm::vec2 size, float fontSize, UiLabelStyle style, const std::string& key = {}) {
-    UiLabel& label = Widgets::Label(parent, name, anchor, position, size, style, key);
+UiLabel& Text(Contexts& contexts, engine::GameObject& parent, const std::string& name, glm::vec2 anchor,
+              glm::vec2 position, glm::vec2 size, float fontSize, UiLabelStyle style,
+              const std::string& key = {}) {
+    UiLabel& label = Widgets::Label(contexts, parent, name, anchor, position, size, style, key);
     label.Label->enableAutoSizing(false);
     label.Label->fontSize(fontSize);
     return label;
@@ -55,27 +56,29 @@ UiLabel& Text(engine::GameObject& parent, const std::string& name, glm::vec2 anc
 // keyhole.
 std::shared_ptr<const engine::Sprite> Padlock() {
     constexpr int kSize = 128;
-    auto bitmap = std::make_shared<engine::Bitmap>(kSize, kSize);
-    const auto box = [](glm::vec2 p, glm::vec2 centre, glm::vec2 half, float radius) {
-        const glm::vec2 q = glm::abs(p - centre) - half + glm::vec2(radius);
-        return glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - radius;
-    };
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
-            const glm::vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);  // y down
-            const float body = box(p, {64.0f, 88.0f}, {44.0f, 34.0f}, 12.0f);
-            // The shackle: a ring of radius 28 and width 12, its lower half hidden in the body.
-            const glm::vec2 arm = p - glm::vec2(64.0f, 52.0f);
-            const float ring = std::abs(glm::length(arm) - 28.0f) - 6.0f;
-            const float shackle =
-                arm.y <= 0.0f ? ring : std::max(std::abs(std::abs(arm.x) - 28.0f) - 6.0f, arm.y - 30.0f);
-            const float keyhole = std::min(glm::length(p - glm::vec2(64.0f, 82.0f)) - 9.0f,
-                                           box(p, {64.0f, 96.0f}, {4.0f, 12.0f}, 2.0f));
-            const float shape = std::max(std::min(body, shackle), -keyhole);
-            const float cover = std::clamp(0.5f - shape, 0.0f, 1.0f);
-            bitmap->SetPixel(x, y, engine::Color32(255, 255, 255, static_cast<std::uint8_t>(cover * 255.0f)));
+    auto bitmap = engine::Bitmap::Painted(kSize, kSize, [](engine::Bitmap& into) {
+        const auto box = [](glm::vec2 p, glm::vec2 centre, glm::vec2 half, float radius) {
+            const glm::vec2 q = glm::abs(p - centre) - half + glm::vec2(radius);
+            return glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - radius;
+        };
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x) {
+                const glm::vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);  // y down
+                const float body = box(p, {64.0f, 88.0f}, {44.0f, 34.0f}, 12.0f);
+                // The shackle: a ring of radius 28 and width 12, its lower half hidden in the body.
+                const glm::vec2 arm = p - glm::vec2(64.0f, 52.0f);
+                const float ring = std::abs(glm::length(arm) - 28.0f) - 6.0f;
+                const float shackle =
+                    arm.y <= 0.0f ? ring : std::max(std::abs(std::abs(arm.x) - 28.0f) - 6.0f, arm.y - 30.0f);
+                const float keyhole = std::min(glm::length(p - glm::vec2(64.0f, 82.0f)) - 9.0f,
+                                               box(p, {64.0f, 96.0f}, {4.0f, 12.0f}, 2.0f));
+                const float shape = std::max(std::min(body, shackle), -keyhole);
+                const float cover = std::clamp(0.5f - shape, 0.0f, 1.0f);
+                into.SetPixel(x, y,
+                              engine::Color32(255, 255, 255, static_cast<std::uint8_t>(cover * 255.0f)));
+            }
         }
-    }
+    });
     return engine::Sprite::FromBitmap(SkinSelectorTemplate::LockSprite, bitmap, "padlock", {});
 }
 
@@ -95,7 +98,7 @@ void BuildRow(engine::GameObject& root, const SkinScreenLayout& layout) {
     Widgets::Place(root, kTopLeft, {0.0f, 0.0f}, {layout.GridWidth, layout.CellSize});
 }
 
-void BuildCell(engine::GameObject& root, const SkinScreenLayout& layout) {
+void BuildCell(Contexts& contexts, engine::GameObject& root, const SkinScreenLayout& layout) {
     Widgets::Place(root, kCentre, {0.0f, 0.0f}, glm::vec2(layout.CellSize));
     // The plate is the cell's button: the theme's light plate, pressed and disabled looks included.
     auto& plateImage = root.AddComponent<engine::Image>();
@@ -103,7 +106,7 @@ void BuildCell(engine::GameObject& root, const SkinScreenLayout& layout) {
     plateImage.type(engine::SpriteDrawMode::Sliced);
     auto& plate = root.AddComponent<UiImage>();
     plate.Image = &plateImage;
-    root.AddComponent<UiElement>();
+    root.AddComponent<UiElement>(contexts);
     auto& button = root.AddComponent<UiButton>();
     button.Image = &plate;
     button.Style = UiButtonStyle::Light;
@@ -119,7 +122,7 @@ void BuildCell(engine::GameObject& root, const SkinScreenLayout& layout) {
     outlineImage.sprite(
         Ring("SkinOutline", marble + 2.0f * layout.OutlineThickness + 6.0f, layout.OutlineThickness));
     outlineImage.raycastTarget(false);
-    outline.AddComponent<UiElement>();
+    outline.AddComponent<UiElement>(contexts);
     auto& themed = outline.AddComponent<UiThemeableImage>();
     themed.Image = &outlineImage;
     cell.Outline = &themed;
@@ -129,7 +132,7 @@ void BuildCell(engine::GameObject& root, const SkinScreenLayout& layout) {
     auto& preview = view.AddComponent<MarbleSkinUiView>();
     preview._icon = &Widgets::Picture(view, nullptr, engine::Color::White());
     cell.View = &preview;
-    cell.Animations.push_back(&view.AddComponent<HighlightScaleBounce>());
+    cell.Animations.push_back(&view.AddComponent<HighlightScaleBounce>(contexts));
 
     engine::GameObject& lock = root.CreateChild("Lock");
     Widgets::Place(lock, kCentre, marbleAt, glm::vec2(marble));
@@ -142,8 +145,8 @@ void BuildCell(engine::GameObject& root, const SkinScreenLayout& layout) {
     // A locked level skin's count, on one line between the marble's ring and the plate's lower edge; the
     // screen sets every cell's count in one size.
     const LayoutBox& box = layout.LevelText;
-    UiLabel& level = Text(root, "LevelText", box.Anchor, box.Position, box.Size, layout.LevelTextFontSize,
-                          UiLabelStyle::Copy);
+    UiLabel& level = Text(contexts, root, "LevelText", box.Anchor, box.Position, box.Size,
+                          layout.LevelTextFontSize, UiLabelStyle::Copy);
     level.Label->enableWordWrapping(false);
     level.Label->fontSizeMin(layout.LevelTextMinFontSize);
     level.IsLocalizable = false;
@@ -175,8 +178,8 @@ void BuildCell(engine::GameObject& root, const SkinScreenLayout& layout) {
 }
 
 // A coin and an amount side by side, centred together at `position` of the parent.
-UiLabel& CoinAmount(engine::GameObject& parent, const std::string& name, glm::vec2 position,
-                    const SkinScreenLayout& layout, float fontSize, UiLabelStyle style) {
+UiLabel& CoinAmount(Contexts& contexts, engine::GameObject& parent, const std::string& name,
+                    glm::vec2 position, const SkinScreenLayout& layout, float fontSize, UiLabelStyle style) {
     const float height = std::max(layout.CoinSize, fontSize) * 1.2f;
     engine::GameObject& row = Widgets::Element(parent, name, kCentre, position, {320.0f, height});
     // The coin ends a small gap left of the middle, the amount starts just right of it.
@@ -186,18 +189,18 @@ UiLabel& CoinAmount(engine::GameObject& parent, const std::string& name, glm::ve
                          glm::vec2(layout.CoinSize));
     Widgets::Picture(coin, UiAssets::Sprite("Coin"), engine::Color::White());
     const float width = 200.0f;
-    UiLabel& amount = Text(row, "Amount", kCentre, {width * 0.5f - fontSize * 0.5f, 0.0f}, {width, height},
-                           fontSize, style);
+    UiLabel& amount = Text(contexts, row, "Amount", kCentre, {width * 0.5f - fontSize * 0.5f, 0.0f},
+                           {width, height}, fontSize, style);
     amount.IsLocalizable = false;
     amount.Label->alignment(engine::TextAnchor::MiddleLeft);
     return amount;
 }
 
-UiButton& OfferButton(engine::GameObject& root, const std::string& name, float x, UiButtonStyle style,
-                      const std::string& key, const SkinScreenLayout& layout, UiLabel*& amount,
-                      UiLabelRow& names) {
-    UiButton& button =
-        Widgets::TextButton(root, name, kBottom, {x, layout.ButtonBottom}, layout.ButtonSize, style, key);
+UiButton& OfferButton(Contexts& contexts, engine::GameObject& root, const std::string& name, float x,
+                      UiButtonStyle style, const std::string& key, const SkinScreenLayout& layout,
+                      UiLabel*& amount, UiLabelRow& names) {
+    UiButton& button = Widgets::TextButton(contexts, root, name, kBottom, {x, layout.ButtonBottom},
+                                           layout.ButtonSize, style, key);
     button.Image->Image->type(engine::SpriteDrawMode::Sliced);
     button.Label->Label->enableAutoSizing(false);
     button.Label->Label->fontSize(layout.ButtonFontSize);
@@ -207,13 +210,13 @@ UiButton& OfferButton(engine::GameObject& root, const std::string& name, float x
     auto& label = engine::RectTransform::Ensure(button.Label->gameObject());
     label.offsetMin({24.0f, layout.ButtonSize.y * 0.45f});
     label.offsetMax({-24.0f, -8.0f});
-    amount = &CoinAmount(button.gameObject(), "Price", {0.0f, -layout.ButtonSize.y * 0.2f}, layout,
+    amount = &CoinAmount(contexts, button.gameObject(), "Price", {0.0f, -layout.ButtonSize.y * 0.2f}, layout,
                          layout.ButtonFontSize, UiLabelStyle::ButtonText);
     return button;
 }
 
-void BuildScreen(engine::GameObject& root, const SkinScreenLayout& layout) {
-    UiScreen& screen = Widgets::ScreenRoot(root);
+void BuildScreen(Contexts& contexts, engine::GameObject& root, const SkinScreenLayout& layout) {
+    UiScreen& screen = Widgets::ScreenRoot(contexts, root);
     auto& view = root.AddComponent<SkinSelectorScreenView>();
     view.Columns = layout.Columns;
     view.RowTemplate = SkinSelectorTemplate::RowTemplate;
@@ -222,10 +225,10 @@ void BuildScreen(engine::GameObject& root, const SkinScreenLayout& layout) {
     view.LevelLockLabels = &root.AddComponent<UiLabelRow>();
     const LayoutBox& back = layout.BackButton;
     screen.BackButton =
-        &Widgets::IconButton(root, "BackButton", back.Anchor, back.Position, back.Size.x, "\u2190");
+        &Widgets::IconButton(contexts, root, "BackButton", back.Anchor, back.Position, back.Size.x, "\u2190");
     const LayoutBox& title = layout.Title;
-    Text(root, "Title", title.Anchor, title.Position, title.Size, layout.TitleFontSize, UiLabelStyle::Title,
-         "SkinSelector.Title")
+    Text(contexts, root, "Title", title.Anchor, title.Position, title.Size, layout.TitleFontSize,
+         UiLabelStyle::Title, "SkinSelector.Title")
         .Label->enableWordWrapping(false);
 
     // The balance, where the coins of a video fly to.
@@ -237,11 +240,11 @@ void BuildScreen(engine::GameObject& root, const SkinScreenLayout& layout) {
     Widgets::Picture(icon, UiAssets::Sprite("Coin"), engine::Color::White());
     const float iconRight = -layout.CounterSize.x * 0.5f + 50.0f + layout.CoinSize * 0.65f;
     UiLabel& balance =
-        Text(money, "Amount", kCentre, {iconRight + 12.0f + 100.0f, 0.0f}, {200.0f, layout.CounterSize.y},
-             layout.ButtonFontSize * 1.1f, UiLabelStyle::MoneyText);
+        Text(contexts, money, "Amount", kCentre, {iconRight + 12.0f + 100.0f, 0.0f},
+             {200.0f, layout.CounterSize.y}, layout.ButtonFontSize * 1.1f, UiLabelStyle::MoneyText);
     balance.IsLocalizable = false;
     balance.Label->alignment(engine::TextAnchor::MiddleLeft);
-    auto& counter = money.AddComponent<CurrencyUiView>();
+    auto& counter = money.AddComponent<CurrencyUiView>(contexts);
     counter.MoneyText = &balance;
     counter.Icon = &icon.transform();
 
@@ -261,24 +264,25 @@ void BuildScreen(engine::GameObject& root, const SkinScreenLayout& layout) {
     // The two offers side by side, their names in one size.
     auto& offers = root.AddComponent<UiLabelRow>();
     view.UnlockRandomButton =
-        &OfferButton(root, "UnlockRandomButton", -half, UiButtonStyle::PurchaseButton,
+        &OfferButton(contexts, root, "UnlockRandomButton", -half, UiButtonStyle::PurchaseButton,
                      "SkinSelector.UnlockRandomButton", layout, view.SkinCostText, offers);
     UiButton& adPlate =
-        OfferButton(root, "GetMoneyThroughAdsButton", half, UiButtonStyle::AdButton,
+        OfferButton(contexts, root, "GetMoneyThroughAdsButton", half, UiButtonStyle::AdButton,
                     "SkinSelector.GetMoneyThroughAdsButton", layout, view.AdRewardText, offers);
-    auto& ad = adPlate.gameObject().AddComponent<AdButton>();
+    auto& ad = adPlate.gameObject().AddComponent<AdButton>(contexts);
     ad.button = &adPlate;
     ad.adTrigger = "SkinSelectorCoins";
     view.GetMoneyThroughAdsButton = &ad;
 
     engine::GameObject& flying = root.CreateChild("FlyingCoins");
     engine::RectTransform::Stretch(flying);
-    flying.AddComponent<FlyingCurrencyView>();
+    flying.AddComponent<FlyingCurrencyView>(contexts);
 }
 
 }  // namespace
 
-void SkinSelectorTemplate::Register(engine::World& world, const SkinScreenLayout& layout) {
+void SkinSelectorTemplate::Register(engine::World& world, Contexts& contexts,
+                                    const SkinScreenLayout& layout) {
     ScreenWidgets::RegisterShapes();
     engine::Sprites& sprites = engine::Sprites::Default();
     if (sprites.Find(LockSprite) == nullptr) {
@@ -286,7 +290,9 @@ void SkinSelectorTemplate::Register(engine::World& world, const SkinScreenLayout
     }
     auto& templates = world.templates();
     templates.Register(RowTemplate, [layout](engine::GameObject& root) { BuildRow(root, layout); });
-    templates.Register(CellTemplate, [layout](engine::GameObject& root) { BuildCell(root, layout); });
-    templates.Register(SkinSelectorScreenView::AssetName,
-                       [layout](engine::GameObject& root) { BuildScreen(root, layout); });
+    templates.Register(CellTemplate,
+                       [&contexts, layout](engine::GameObject& root) { BuildCell(contexts, root, layout); });
+    templates.Register(SkinSelectorScreenView::AssetName, [&contexts, layout](engine::GameObject& root) {
+        BuildScreen(contexts, root, layout);
+    });
 }

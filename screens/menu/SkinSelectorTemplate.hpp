@@ -5,8 +5,10 @@
 namespace engine {
 class World;
 }
+class Contexts;
 
-// The skin screen ("MarbleSkinSelectorScreen"), its row and its cell, as object templates.
+// The skin screen ("MarbleSkinSelectorScreen"), its row and its cell, as object templates whose widgets
+// take the given contexts.
 class SkinSelectorTemplate {
 public:
     SkinSelectorTemplate() = delete;
@@ -15,5 +17,5 @@ public:
     static constexpr const char* CellTemplate = "MarbleSkinSelectorCell";
     static constexpr const char* LockSprite = "SkinLock";
 
-    static void Register(engine::World& world, const SkinScreenLayout& layout);
+    static void Register(engine::World& world, Contexts& contexts, const SkinScreenLayout& layout);
 };

@@ -35,6 +35,6 @@ void AllLevelsCompletePopupView::OnContinue() {
 void AllLevelsCompletePopupView::StartFirstLevel() {
     // The level request is unique and already held from the level before; a second holder would be
     // refused, so the request is replaced.
-    Contexts::sharedInstance().game().ReplaceStartLevel(0);
+    contexts()->game().ReplaceStartLevel(0);
     Close();
 }

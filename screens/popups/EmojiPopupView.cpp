@@ -67,7 +67,7 @@ void EmojiPopupView::StartSuccessAnimation() {
     transform.localScale(glm::vec3(1.0f));
     transform.localRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     StopEmoji();
-    const IViewConfig& config = Contexts::sharedInstance().config().view();
+    const IViewConfig& config = contexts()->config().view();
     engine::TweenManager& tweens = engine::TweenManager::Default();
     _emojiSequence = tweens.Sequence();
     _emojiSequence
@@ -102,7 +102,7 @@ void EmojiPopupView::StartFailAnimation() {
     engine::Transform& transform = EmojiTransform->gameObject().transform();
     transform.localScale(glm::vec3(1.0f));
     StopEmoji();
-    const IViewConfig& config = Contexts::sharedInstance().config().view();
+    const IViewConfig& config = contexts()->config().view();
     _emojiSequence = engine::TweenManager::Default().Sequence();
     _emojiSequence
         .Append(
@@ -116,8 +116,7 @@ void EmojiPopupView::RandomTitle(const std::string& key) {
     if (Label == nullptr) {
         return;
     }
-    std::optional<std::string> list =
-        AppLocalizationExtension::Localize(Contexts::sharedInstance().app(), key);
+    std::optional<std::string> list = AppLocalizationExtension::Localize(contexts()->app(), key);
     if (!list) {
         return;
     }
@@ -135,12 +134,12 @@ void EmojiPopupView::RandomTitle(const std::string& key) {
 }
 
 void EmojiPopupView::PlaySound() {
-    Contexts& contexts = Contexts::sharedInstance();
-    if (Sound.empty() || !contexts.audio().hasGameAudioSource()) {
+    AudioContext& audio = contexts()->audio();
+    if (Sound.empty() || !audio.hasGameAudioSource()) {
         return;
     }
     if (auto clip = Assets::Load<const engine::AudioClip>(Sound)) {
-        GameAudioContextExtenstion::CreateGameAudio(contexts.audio(), std::move(clip));
+        GameAudioContextExtenstion::CreateGameAudio(audio, std::move(clip));
     }
 }
 
@@ -163,13 +162,12 @@ std::function<void()> EmojiPopupView::WhileShowing(std::function<void()> action)
 
 void EmojiPopupView::ContinueAfterAd(const std::string& placement, std::optional<bool> rateUsPooled,
                                      std::function<void()> proceed) {
-    Contexts& contexts = Contexts::sharedInstance();
-    GameContext& game = contexts.game();
+    Contexts& all = *contexts();
+    GameContext& game = all.game();
     const int level = game.hasCurrentLevel() ? game.currentLevel().Value : 0;
-    const IGameConfig& config = contexts.config().game();
-    if (rateUsPooled &&
-        PopupRules::IsRatePopupDue(level, config.RatePopupLevelStart(), config.RatePopupLevelInterval(),
-                                   contexts.app().isAppRated())) {
+    const IGameConfig& config = all.config().game();
+    if (rateUsPooled && PopupRules::IsRatePopupDue(level, config.RatePopupLevelStart(),
+                                                   config.RatePopupLevelInterval(), all.app().isAppRated())) {
         ViewGameContextExtension::CreateGamePopup(game, "RateUsPopup", *rateUsPooled);
         proceed();
         return;

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kSize = 256;
+constexpr float kDesign = EmojiSprites::kDesignSize;
 constexpr float kPi = 3.14159265f;
 
 using Canvas = engine::ShapePainter;
@@ -191,14 +191,21 @@ const std::vector<std::string>& EmojiSprites::Names() {
     return names;
 }
 
-void EmojiSprites::RegisterAll() {
+void EmojiSprites::RegisterAll(int facePixels, int coinPixels) {
     engine::Sprites& sprites = engine::Sprites::Default();
-    for (const auto& [name, paint] : Painters()) {
+    for (const auto& entry : Painters()) {
+        // Named, not bound: a structured binding cannot be captured by every compiler the fuzzers use.
+        const auto& name = entry.first;
+        const auto paint = entry.second;
         if (sprites.Find(name) != nullptr) {
             continue;
         }
-        Canvas canvas(kSize);
-        paint(canvas);
-        sprites.Register(engine::Sprite::FromBitmap(name, canvas.ToBitmap(), "painted emoji", {}));
+        const int pixels = std::clamp(name == "Coin" ? coinPixels : facePixels, 1, kDesignSize);
+        auto picture = engine::Bitmap::Painted(pixels, pixels, [paint, pixels](engine::Bitmap& into) {
+            Canvas canvas(pixels, kDesign);
+            paint(canvas);
+            canvas.WriteTo(into);
+        });
+        sprites.Register(engine::Sprite::FromBitmap(name, std::move(picture), "painted emoji", {}));
     }
 }

@@ -15,7 +15,7 @@ void LevelCompletePopupView::Link(Contexts& contexts, GameEntity* entity) {
     RandomTitle("LevelComplete.Title");
     PlaySound();
     if (BonusCurrency != nullptr) {
-        BonusCurrency->BeginOffer(entity);
+        BonusCurrency->BeginOffer(contexts, entity);
     }
     DropCurrencyListener();
     _currencyListener = contexts.game().CreateEntity();
@@ -72,7 +72,7 @@ void LevelCompletePopupView::OnContinue() {
 }
 
 void LevelCompletePopupView::StartNextLevel() {
-    GameContext& game = Contexts::sharedInstance().game();
+    GameContext& game = contexts()->game();
     const int level = game.hasCurrentLevel() ? game.currentLevel().Value : 0;
     game.ReplaceStartLevel(level + 1);
     Close();

@@ -33,7 +33,7 @@ void LevelFailPopupView::OnContinue() {
 }
 
 void LevelFailPopupView::Restart() {
-    GameContext& game = Contexts::sharedInstance().game();
+    GameContext& game = contexts()->game();
     game.ReplaceStartLevel(game.hasCurrentLevel() ? game.currentLevel().Value : 0);
     Close();
 }

@@ -1,5 +1,7 @@
 #include "screens/popups/PopupBuilders.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/canvas/CanvasGroup.hpp"
@@ -31,10 +33,11 @@ namespace {
 
 using Widgets = ScreenWidgets;
 
-UiLabel& Text(engine::GameObject& parent, const std::string& name, const LayoutBox& box, float fontSize,
-              float minFontSize, UiLabelStyle style, const std::string& key = {},
+UiLabel& Text(Contexts& contexts, engine::GameObject& parent, const std::string& name, const LayoutBox& box,
+              float fontSize, float minFontSize, UiLabelStyle style, const std::string& key = {},
               const std::string& authored = {}) {
-    UiLabel& label = Widgets::Label(parent, name, box.Anchor, box.Position, box.Size, style, key, authored);
+    UiLabel& label =
+        Widgets::Label(contexts, parent, name, box.Anchor, box.Position, box.Size, style, key, authored);
     label.Label->enableAutoSizing(false);
     label.Label->fontSize(fontSize);
     label.Label->fontSizeMin(minFontSize);
@@ -49,10 +52,11 @@ UiLabelRow& Fitted(UiLabel& label) {
 }
 
 // One line at the largest size that fits, down to the title's floor.
-UiLabelRow& Title(engine::GameObject& parent, const LayoutBox& box, float fontSize, float minFontSize,
-                  const std::string& key, const std::string& authored, UiLabel** label = nullptr) {
+UiLabelRow& Title(Contexts& contexts, engine::GameObject& parent, const LayoutBox& box, float fontSize,
+                  float minFontSize, const std::string& key, const std::string& authored,
+                  UiLabel** label = nullptr) {
     UiLabel& title =
-        Text(parent, "Title", box, fontSize, minFontSize, UiLabelStyle::PopupTitle, key, authored);
+        Text(contexts, parent, "Title", box, fontSize, minFontSize, UiLabelStyle::PopupTitle, key, authored);
     title.Label->enableWordWrapping(false);
     if (label != nullptr) {
         *label = &title;
@@ -61,9 +65,9 @@ UiLabelRow& Title(engine::GameObject& parent, const LayoutBox& box, float fontSi
 }
 
 // Copy wraps within its box and shrinks when it needs more lines than the box holds.
-UiLabel& Copy(engine::GameObject& parent, const LayoutBox& box, const PopupLayout& layout,
+UiLabel& Copy(Contexts& contexts, engine::GameObject& parent, const LayoutBox& box, const PopupLayout& layout,
               const std::string& key, const std::string& authored) {
-    UiLabel& copy = Text(parent, "Text", box, layout.CopyFontSize, layout.CopyMinFontSize,
+    UiLabel& copy = Text(contexts, parent, "Text", box, layout.CopyFontSize, layout.CopyMinFontSize,
                          UiLabelStyle::PopupCopy, key, authored);
     copy.Label->enableWordWrapping(true);
     Fitted(copy);
@@ -71,10 +75,11 @@ UiLabel& Copy(engine::GameObject& parent, const LayoutBox& box, const PopupLayou
 }
 
 // A button whose name keeps one line, in the size the popup's buttons share.
-UiButton& Button(engine::GameObject& parent, const std::string& name, const LayoutBox& box,
-                 const PopupLayout& layout, UiButtonStyle style, const std::string& key,
+UiButton& Button(Contexts& contexts, engine::GameObject& parent, const std::string& name,
+                 const LayoutBox& box, const PopupLayout& layout, UiButtonStyle style, const std::string& key,
                  const std::string& authored, UiLabelRow& buttons) {
-    UiButton& button = Widgets::TextButton(parent, name, box.Anchor, box.Position, box.Size, style, key);
+    UiButton& button =
+        Widgets::TextButton(contexts, parent, name, box.Anchor, box.Position, box.Size, style, key);
     // Sliced, so that the rounded corners keep their radius on a wide plate.
     button.Image->Image->type(engine::SpriteDrawMode::Sliced);
     button.Label->Label->text(authored);
@@ -93,10 +98,10 @@ struct PopupParts {
     UiLabelRow* buttons = nullptr;
 };
 
-PopupParts Root(engine::GameObject& root, const PopupLayout& layout, float panelHeight) {
+PopupParts Root(Contexts& contexts, engine::GameObject& root, const PopupLayout& layout, float panelHeight) {
     const glm::vec2 panelSize(layout.PanelWidth, panelHeight);
     engine::RectTransform::Stretch(root);
-    root.AddComponent<UiElement>();
+    root.AddComponent<UiElement>(contexts);
     auto& group = root.AddComponent<engine::CanvasGroup>();
     engine::GameObject& dim = root.CreateChild("Dim");
     engine::RectTransform::Stretch(dim);
@@ -108,10 +113,10 @@ PopupParts Root(engine::GameObject& root, const PopupLayout& layout, float panel
         .Image->type(engine::SpriteDrawMode::Sliced);
     engine::GameObject& panel = root.CreateChild("Panel");
     Widgets::Place(panel, {0.5f, 0.5f}, {0.0f, layout.PanelOffsetY}, panelSize);
-    panel.AddComponent<UiElement>();
+    panel.AddComponent<UiElement>(contexts);
     UiImage& plate = Widgets::Picture(panel, UiAssets::Sprite("RoundedPanel"));
     plate.Image->type(engine::SpriteDrawMode::Sliced);
-    auto& popup = root.AddComponent<UiPopup>();
+    auto& popup = root.AddComponent<UiPopup>(contexts);
     popup.Popup = &plate;
     popup.FadeGroup = &group;
     return {&panel, &popup, &panel.AddComponent<UiLabelRow>()};
@@ -131,30 +136,30 @@ engine::GameObject& Coin(engine::GameObject& parent, const std::string& name, co
     return coin;
 }
 
-void BuildLevelComplete(engine::GameObject& root, const PopupLayout& layout) {
+void BuildLevelComplete(Contexts& contexts, engine::GameObject& root, const PopupLayout& layout) {
     const PopupLayout::LevelCompleteParts& parts = layout.LevelComplete;
-    PopupParts popup = Root(root, layout, parts.PanelHeight);
+    PopupParts popup = Root(contexts, root, layout, parts.PanelHeight);
     engine::GameObject& panel = *popup.panel;
     auto& view = root.AddComponent<LevelCompletePopupView>();
     view.Sound = "LevelCompleteSound";
     Emoji(view, panel, layout);
-    view.TitleRow = &Title(panel, parts.Title, layout.TitleFontSize, layout.TitleMinFontSize, {},
+    view.TitleRow = &Title(contexts, panel, parts.Title, layout.TitleFontSize, layout.TitleMinFontSize, {},
                            "Well done!", &view.Label);
-    Copy(panel, parts.Text, layout, "LevelComplete.Text", "Every marble found its goal.");
+    Copy(contexts, panel, parts.Text, layout, "LevelComplete.Text", "Every marble found its goal.");
 
     // The base payout: a coin and "+N".
     engine::GameObject& reward = panel.CreateChild("Reward");
     engine::RectTransform::Stretch(reward);
     Coin(reward, "Coin", parts.RewardCoin);
-    UiLabel& base = Text(reward, "Amount", parts.RewardAmount, layout.RewardFontSize, layout.RewardFontSize,
-                         UiLabelStyle::MoneyText);
+    UiLabel& base = Text(contexts, reward, "Amount", parts.RewardAmount, layout.RewardFontSize,
+                         layout.RewardFontSize, UiLabelStyle::MoneyText);
     base.Label->enableWordWrapping(false);
     base.Label->alignment(engine::TextAnchor::MiddleLeft);
     base.Label->text("+25");
 
     auto& bonus = root.AddComponent<BonusCurrencyView>();
-    UiButton& bonusButton = Button(panel, "BonusButton", parts.BonusButton, layout, UiButtonStyle::AdButton,
-                                   {}, "Get x2", *popup.buttons);
+    UiButton& bonusButton = Button(contexts, panel, "BonusButton", parts.BonusButton, layout,
+                                   UiButtonStyle::AdButton, {}, "Get x2", *popup.buttons);
     // "Get xM" on the left half, the multiplied amount with its coin on the right.
     engine::RectTransform::Ensure(bonusButton.Label->gameObject())
         .offsetMax({-parts.BonusButton.Size.x * 0.5f + parts.BonusLabelRight, 0.0f});
@@ -162,7 +167,7 @@ void BuildLevelComplete(engine::GameObject& root, const PopupLayout& layout) {
     engine::GameObject& offer = Widgets::Element(bonusButton.gameObject(), "Offer", offerBox.Anchor,
                                                  offerBox.Position, offerBox.Size);
     Coin(offer, "Coin", parts.BonusOfferCoin);
-    UiLabel& multiplied = Text(offer, "Amount", parts.BonusOfferAmount, layout.ButtonFontSize,
+    UiLabel& multiplied = Text(contexts, offer, "Amount", parts.BonusOfferAmount, layout.ButtonFontSize,
                                layout.ButtonFontSize, UiLabelStyle::ButtonText);
     multiplied.Label->enableWordWrapping(false);
     multiplied.Label->text("50");
@@ -173,93 +178,105 @@ void BuildLevelComplete(engine::GameObject& root, const PopupLayout& layout) {
     view.BonusCurrency = &bonus;
 
     view.ContinueButton =
-        &Button(panel, "ContinueButton", parts.ContinueButton, layout, UiButtonStyle::Accent,
+        &Button(contexts, panel, "ContinueButton", parts.ContinueButton, layout, UiButtonStyle::Accent,
                 "LevelComplete.Continue", "Continue", *popup.buttons);
 
     // The popup's own coin counter lies over the top bar's, above the dim, and shows while the
     // multiplied payout flies into it.
     engine::GameObject& topBar = root.CreateChild("SafeArea");
     engine::RectTransform::Stretch(topBar);
-    topBar.AddComponent<SafeAreaInset>();
-    auto& counter = Widgets::CoinCounter(topBar, "MoneyView");
+    topBar.AddComponent<SafeAreaInset>(contexts);
+    auto& counter = Widgets::CoinCounter(contexts, topBar, "MoneyView");
     engine::GameObject& money = counter.gameObject();
     bonus.MoneyViewFadeGroup = &money.AddComponent<engine::CanvasGroup>();
 
     engine::GameObject& flying = root.CreateChild("FlyingCoins");
     engine::RectTransform::Stretch(flying);
-    flying.AddComponent<FlyingCurrencyView>();
+    flying.AddComponent<FlyingCurrencyView>(contexts);
 }
 
-void BuildLevelFail(engine::GameObject& root, const PopupLayout& layout) {
+void BuildLevelFail(Contexts& contexts, engine::GameObject& root, const PopupLayout& layout) {
     const PopupLayout::Card& card = layout.LevelFail;
-    PopupParts popup = Root(root, layout, card.PanelHeight);
+    PopupParts popup = Root(contexts, root, layout, card.PanelHeight);
     auto& view = root.AddComponent<LevelFailPopupView>();
     Emoji(view, *popup.panel, layout);
-    view.TitleRow = &Title(*popup.panel, card.Title, layout.TitleFontSize, layout.TitleMinFontSize, {},
-                           "Oops!", &view.Label);
-    Copy(*popup.panel, card.Text, layout, "LevelFail.Text", "No way to finish from here.");
-    view.ContinueButton = &Button(*popup.panel, "ContinueButton", card.Button, layout, UiButtonStyle::Accent,
-                                  "LevelFail.Continue", "Try again", *popup.buttons);
+    view.TitleRow = &Title(contexts, *popup.panel, card.Title, layout.TitleFontSize, layout.TitleMinFontSize,
+                           {}, "Oops!", &view.Label);
+    Copy(contexts, *popup.panel, card.Text, layout, "LevelFail.Text", "No way to finish from here.");
+    view.ContinueButton = &Button(contexts, *popup.panel, "ContinueButton", card.Button, layout,
+                                  UiButtonStyle::Accent, "LevelFail.Continue", "Try again", *popup.buttons);
 }
 
-void BuildAllLevelsComplete(engine::GameObject& root, const PopupLayout& layout) {
+void BuildAllLevelsComplete(Contexts& contexts, engine::GameObject& root, const PopupLayout& layout) {
     const PopupLayout::Card& card = layout.AllLevelsComplete;
-    PopupParts popup = Root(root, layout, card.PanelHeight);
+    PopupParts popup = Root(contexts, root, layout, card.PanelHeight);
     auto& view = root.AddComponent<AllLevelsCompletePopupView>();
     view.Sound = "AllLevelsCompleteSound";
     Emoji(view, *popup.panel, layout);
-    Title(*popup.panel, card.Title, layout.TitleFontSize, layout.TitleMinFontSize, "AllLevelsComplete.Tile",
-          "You did it!");
-    Copy(*popup.panel, card.Text, layout, "AllLevelsComplete.Description", "You have solved every level.");
-    view.ContinueButton = &Button(*popup.panel, "ContinueButton", card.Button, layout, UiButtonStyle::Accent,
-                                  "AllLevelsComplete.Continue", "Play again", *popup.buttons);
+    Title(contexts, *popup.panel, card.Title, layout.TitleFontSize, layout.TitleMinFontSize,
+          "AllLevelsComplete.Tile", "You did it!");
+    Copy(contexts, *popup.panel, card.Text, layout, "AllLevelsComplete.Description",
+         "You have solved every level.");
+    view.ContinueButton =
+        &Button(contexts, *popup.panel, "ContinueButton", card.Button, layout, UiButtonStyle::Accent,
+                "AllLevelsComplete.Continue", "Play again", *popup.buttons);
 }
 
-void BuildRateUs(engine::GameObject& root, const PopupLayout& layout) {
+void BuildRateUs(Contexts& contexts, engine::GameObject& root, const PopupLayout& layout) {
     const PopupLayout::RateUsParts& parts = layout.RateUs;
-    PopupParts popup = Root(root, layout, parts.PanelHeight);
+    PopupParts popup = Root(contexts, root, layout, parts.PanelHeight);
     engine::GameObject& panel = *popup.panel;
     auto& view = root.AddComponent<RateUsPopupView>();
     Emoji(view, panel, layout);
     view.Emoji->Sprite(UiAssets::Sprite("EmojiStarStruck"));
-    Copy(panel, parts.Text, layout, "Rate.Text", "Enjoying the game? Tell us with a rating!");
-    view.AcceptButton = &Button(panel, "AcceptButton", parts.AcceptButton, layout, UiButtonStyle::Accent,
-                                "Rate.Accept", "Rate now", *popup.buttons);
-    view.LaterButton = &Button(panel, "LaterButton", parts.LaterButton, layout, UiButtonStyle::Button,
-                               "Rate.Later", "Later", *popup.buttons);
-    view.DeclineButton = &Button(panel, "DeclineButton", parts.DeclineButton, layout, UiButtonStyle::Subtle,
-                                 "Rate.Decline", "No, thanks", *popup.buttons);
+    Copy(contexts, panel, parts.Text, layout, "Rate.Text", "Enjoying the game? Tell us with a rating!");
+    view.AcceptButton = &Button(contexts, panel, "AcceptButton", parts.AcceptButton, layout,
+                                UiButtonStyle::Accent, "Rate.Accept", "Rate now", *popup.buttons);
+    view.LaterButton = &Button(contexts, panel, "LaterButton", parts.LaterButton, layout,
+                               UiButtonStyle::Button, "Rate.Later", "Later", *popup.buttons);
+    view.DeclineButton = &Button(contexts, panel, "DeclineButton", parts.DeclineButton, layout,
+                                 UiButtonStyle::Subtle, "Rate.Decline", "No, thanks", *popup.buttons);
 }
 
-void BuildNoAds(engine::GameObject& root, const PopupLayout& layout) {
+void BuildNoAds(Contexts& contexts, engine::GameObject& root, const PopupLayout& layout) {
     const PopupLayout::Card& card = layout.NoAds;
-    PopupParts popup = Root(root, layout, card.PanelHeight);
+    PopupParts popup = Root(contexts, root, layout, card.PanelHeight);
     auto& view = root.AddComponent<NoAdsAvailablePopupView>();
-    Title(*popup.panel, card.Title, layout.NoAdsTitleFontSize, layout.NoAdsTitleMinFontSize,
+    Title(contexts, *popup.panel, card.Title, layout.NoAdsTitleFontSize, layout.NoAdsTitleMinFontSize,
           "NoAdsAvailable.Title", "No video available");
-    Copy(*popup.panel, card.Text, layout, "NoAdsAvailable.Description",
+    Copy(contexts, *popup.panel, card.Text, layout, "NoAdsAvailable.Description",
          "There is no video to watch right now.");
-    view.OkButton = &Button(*popup.panel, "OkButton", card.Button, layout, UiButtonStyle::Accent,
+    view.OkButton = &Button(contexts, *popup.panel, "OkButton", card.Button, layout, UiButtonStyle::Accent,
                             "NoAdsAvailable.ContinueButton", "Continue", *popup.buttons);
 }
 
 }  // namespace
 
-void PopupBuilders::RegisterAll(engine::World& world, const PopupLayout& layout) {
-    EmojiSprites::RegisterAll();
+void PopupBuilders::RegisterAll(engine::World& world, Contexts& contexts, const PopupLayout& layout,
+                                float canvasScale) {
+    const auto pixels = [canvasScale](float units) {
+        return static_cast<int>(std::ceil(units * std::max(canvasScale, 0.0f)));
+    };
+    // The level-end coin is the largest coin a popup shows.
+    const glm::vec2 rewardCoin = layout.LevelComplete.RewardCoin.Size;
+    EmojiSprites::RegisterAll(pixels(layout.EmojiSize), pixels(std::max(rewardCoin.x, rewardCoin.y)));
     auto& templates = world.templates();
     templates.Register(FlyingCurrencyView::DefaultCoinTemplate, [layout](engine::GameObject& root) {
         Widgets::Place(root, {0.0f, 0.0f}, {0.0f, 0.0f}, glm::vec2(layout.FlyingCoinSize));
         Widgets::Picture(root, UiAssets::Sprite("Coin"));
     });
-    templates.Register(LevelCompletePopupView::AssetName,
-                       [layout](engine::GameObject& root) { BuildLevelComplete(root, layout); });
-    templates.Register(LevelFailPopupView::AssetName,
-                       [layout](engine::GameObject& root) { BuildLevelFail(root, layout); });
-    templates.Register(AllLevelsCompletePopupView::AssetName,
-                       [layout](engine::GameObject& root) { BuildAllLevelsComplete(root, layout); });
-    templates.Register(RateUsPopupView::AssetName,
-                       [layout](engine::GameObject& root) { BuildRateUs(root, layout); });
+    templates.Register(LevelCompletePopupView::AssetName, [&contexts, layout](engine::GameObject& root) {
+        BuildLevelComplete(contexts, root, layout);
+    });
+    templates.Register(LevelFailPopupView::AssetName, [&contexts, layout](engine::GameObject& root) {
+        BuildLevelFail(contexts, root, layout);
+    });
+    templates.Register(AllLevelsCompletePopupView::AssetName, [&contexts, layout](engine::GameObject& root) {
+        BuildAllLevelsComplete(contexts, root, layout);
+    });
+    templates.Register(RateUsPopupView::AssetName, [&contexts, layout](engine::GameObject& root) {
+        BuildRateUs(contexts, root, layout);
+    });
     templates.Register(NoAdsAvailablePopupView::AssetName,
-                       [layout](engine::GameObject& root) { BuildNoAds(root, layout); });
+                       [&contexts, layout](engine::GameObject& root) { BuildNoAds(contexts, root, layout); });
 }

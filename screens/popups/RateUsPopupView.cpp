@@ -12,7 +12,7 @@ void RateUsPopupView::Link(Contexts& contexts, GameEntity* entity) {
 void RateUsPopupView::AddListeners() {
     if (AcceptButton != nullptr) {
         AcceptButton->AddClickListener(this, [this](UiButton&) {
-            AppRating::Rate(Contexts::sharedInstance());
+            AppRating::Rate(*contexts());
             Close();
         });
     }
@@ -21,7 +21,7 @@ void RateUsPopupView::AddListeners() {
     }
     if (DeclineButton != nullptr) {
         DeclineButton->AddClickListener(this, [this](UiButton&) {
-            Contexts::sharedInstance().app().isAppRated(true);
+            contexts()->app().isAppRated(true);
             Close();
         });
     }

@@ -28,6 +28,8 @@ public:
     enum class AdType { Rewarded = 0, Interstitial = 1 };
     using Callback = std::function<void()>;
 
+    explicit AdButtonBehaviour(Contexts& contexts) : _contexts(contexts) {}
+
     AdType adType = AdType::Rewarded;
     std::string adTrigger;
     UiImage* adIcon = nullptr;
@@ -67,8 +69,7 @@ public:
 
 protected:
     void Awake() override {
-        Contexts& contexts = Contexts::sharedInstance();
-        AppEntity* listener = contexts.app().CreateEntity();
+        AppEntity* listener = _contexts.app().CreateEntity();
         listener->AddAnyRewardedVideoAvailableListener(this);
         listener->AddAnyRewardedVideoAvailableRemovedListener(this);
         listener->AddAnyAdsDisabledListener(this);
@@ -76,7 +77,7 @@ protected:
         _listener = engine::EntityRef<AppEntity>(listener);
         // Only changes are announced: a video loaded before this view was built would otherwise leave
         // a rewarded button dead until the next load, and a spent one would leave it live.
-        if (contexts.app().isRewardedVideoAvailable()) {
+        if (_contexts.app().isRewardedVideoAvailable()) {
             OnAnyRewardedVideoAvailable(nullptr);
         } else {
             OnAnyRewardedVideoAvailableRemoved(nullptr);
@@ -128,6 +129,7 @@ private:
         }
     }
 
+    Contexts& _contexts;
     engine::EntityRef<AppEntity> _listener;
     ClickDelegate<AdButtonBehaviour> _onClick;
 };

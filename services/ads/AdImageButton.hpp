@@ -4,4 +4,7 @@
 #include "ui/buttons/UiImageButton.hpp"
 
 // The icon button that shows an ad before it does its job.
-class AdImageButton : public AdButtonBehaviour<UiImageButton> {};
+class AdImageButton : public AdButtonBehaviour<UiImageButton> {
+public:
+    using AdButtonBehaviour::AdButtonBehaviour;
+};

@@ -244,8 +244,12 @@ void AdService::OnMain(std::function<void()> action) {
     auto guarded = engine::Guarded(_lifetime.Token(), std::move(action));
     if (app.hasMainThreadDispatcher() && app.mainThreadDispatcher().Value != nullptr) {
         app.mainThreadDispatcher().Value->Enqueue(std::move(guarded));
-    } else {
-        guarded();
+        return;
+    }
+    // Running it here could touch the entity model from an SDK thread; dropping it is the safe side.
+    if (!_reportedMissingDispatcher) {
+        _reportedMissingDispatcher = true;
+        _logger.Error("No main-thread dispatcher; ad results are dropped");
     }
 }
 

@@ -50,7 +50,7 @@ private:
     // Covers the screen, then runs show after the theme's fade-in (unscaled), or at once.
     void StartAd(std::function<void()> show);
     void EndAd();
-    // Hands a provider's continuation to the main thread.
+    // Hands a provider's continuation to the main thread; without a dispatcher it is dropped.
     void OnMain(std::function<void()> action);
     void OpenNoAdsPopup();
 
@@ -59,6 +59,7 @@ private:
     std::unique_ptr<IAdProvider> _adProvider;
     engine::EntityRef<AppEntity> _listener;
     bool _flowRunning = false;
+    bool _reportedMissingDispatcher = false;
     // Provider results and delayed shows may arrive after the service is gone.
     engine::Lifetime _lifetime;
 };

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/log/Logger.hpp"
+#include "engine/process/ProcessState.hpp"
 #include "engine/sdk/AnalyticsSdks.hpp"
 #include "model/app/AppMatcher.hpp"
 #include "model/config/IAppConfig.hpp"
@@ -17,6 +18,10 @@
 #include "services/analytics/StartupMarker.hpp"
 
 namespace {
+
+[[maybe_unused]] const bool kRegistered =
+    engine::ProcessState::Global().Register(engine::ProcessState::Stage::Values, "InitFirebaseSystem",
+                                            [] { InitFirebaseSystem::RemoteConfigResource = nullptr; });
 
 // The dispatcher of the running application list, or nullptr before it is published.
 IMainThreadDispatcher* Dispatcher(Contexts& contexts) {
@@ -113,13 +118,18 @@ void InitFirebaseSystem::StartRemoteConfig() {
     remote.SetDefaults({{"config", ResourceText()}});
     Contexts* contexts = &_contexts;
     const void* owner = this;
-    FetchConfigs(remote.DefaultCacheExpiration(),
+    FetchConfigs(_contexts, remote.DefaultCacheExpiration(),
                  [contexts, owner](bool) { StartupMarker::Release(contexts->app(), owner); });
 }
 
 void InitFirebaseSystem::FetchConfigs(std::chrono::seconds cacheExpiration,
                                       std::function<void(bool)> onComplete) {
-    IMainThreadDispatcher* dispatcher = Dispatcher(Contexts::sharedInstance());
+    FetchConfigs(Contexts::sharedInstance(), cacheExpiration, std::move(onComplete));
+}
+
+void InitFirebaseSystem::FetchConfigs(Contexts& contexts, std::chrono::seconds cacheExpiration,
+                                      std::function<void(bool)> onComplete) {
+    IMainThreadDispatcher* dispatcher = Dispatcher(contexts);
     if (dispatcher == nullptr) {
         Log().Warn("No main-thread dispatcher; the remote config is not fetched");
         if (onComplete) {
@@ -128,8 +138,9 @@ void InitFirebaseSystem::FetchConfigs(std::chrono::seconds cacheExpiration,
         return;
     }
     engine::AnalyticsSdks::Current().remoteConfig().FetchAsync(
-        cacheExpiration, [dispatcher, onComplete = std::move(onComplete)](const engine::FetchResult& result) {
-            dispatcher->Enqueue([result, onComplete] {
+        cacheExpiration, [dispatcher, config = &contexts.config(),
+                          onComplete = std::move(onComplete)](const engine::FetchResult& result) {
+            dispatcher->Enqueue([result, config, onComplete] {
                 if (!result.succeeded) {
                     Log().Warn("Could not fetch remote config: " + result.error);
                 } else {
@@ -137,7 +148,7 @@ void InitFirebaseSystem::FetchConfigs(std::chrono::seconds cacheExpiration,
                     Log().Info(std::string("Fetched remote config: ") + (changed ? "True" : "False"));
                 }
                 // Also after a failure, so that the configurations take the values that are active.
-                UpdateConfigs();
+                UpdateConfigs(*config);
                 if (onComplete) {
                     onComplete(result.succeeded);
                 }
@@ -146,7 +157,10 @@ void InitFirebaseSystem::FetchConfigs(std::chrono::seconds cacheExpiration,
 }
 
 void InitFirebaseSystem::UpdateConfigs() {
-    ConfigContext& config = Contexts::sharedInstance().config();
+    UpdateConfigs(Contexts::sharedInstance().config());
+}
+
+void InitFirebaseSystem::UpdateConfigs(ConfigContext& config) {
     IRemoteConfig* remote[] = {
         config.hasAppConfig() ? dynamic_cast<IRemoteConfig*>(config.appConfig().value) : nullptr,
         config.hasGameConfig() ? dynamic_cast<IRemoteConfig*>(config.gameConfig().value) : nullptr,

@@ -14,6 +14,7 @@ class AppAnalyticsSdk;
 class Logger;
 class PushMessage;
 }  // namespace engine
+class ConfigContext;
 class Contexts;
 
 // Starts the app analytics SDK once consent is settled, whatever the consent (its trackers switch its
@@ -29,9 +30,13 @@ public:
 
     // Fetches the remote configuration, activates it and applies it to the configurations, also after
     // a failed fetch; then calls onComplete, if given, with whether the fetch succeeded. Main thread.
+    // The forms without contexts work on the shared ones.
     static void FetchConfigs(std::chrono::seconds cacheExpiration, std::function<void(bool)> onComplete);
+    static void FetchConfigs(Contexts& contexts, std::chrono::seconds cacheExpiration,
+                             std::function<void(bool)> onComplete);
     // Applies the active remote values to every configuration that takes them.
     static void UpdateConfigs();
+    static void UpdateConfigs(ConfigContext& config);
 
     using ReactiveSystem::Execute;
     void Initialize() override;

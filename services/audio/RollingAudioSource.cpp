@@ -7,7 +7,6 @@
 #include "model/game/GameMatcher.hpp"
 
 void RollingAudioSource::Awake() {
-    _contexts = &Contexts::sharedInstance();
     if (Source == nullptr) {
         engine::Logger::Get("RollingAudioSource")
             .Warn("No audio source on " + gameObject().name() + "; it stays silent");

@@ -26,6 +26,8 @@ class RollingAudioSource : public engine::Behaviour,
                            public IAnyMutedListener,
                            public IAnyMutedRemovedListener {
 public:
+    explicit RollingAudioSource(Contexts& contexts) : _contexts(&contexts) {}
+
     static constexpr float FadeInSeconds = 0.25f;
     static constexpr float FadeOutSeconds = 0.25f;
     static constexpr float LevelEndFadeOutSeconds = 1.3f;
@@ -51,7 +53,7 @@ private:
     void Stop(float duration);
     void Fade(float to, float duration, bool stopWhenDone);
 
-    Contexts* _contexts = nullptr;
+    Contexts* _contexts;
     engine::EntityRef<GameEntity> _gameListener;
     engine::EntityRef<AudioEntity> _audioListener;
     engine::Group<GameEntity>* _moving = nullptr;

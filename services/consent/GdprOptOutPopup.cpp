@@ -9,18 +9,13 @@
 #include "services/consent/GdprSwitches.hpp"
 #include "shell/views/ViewGameContextExtension.hpp"
 #include "ui/buttons/UiButton.hpp"
-#include "ui/buttons/UiImageButton.hpp"
-#include "ui/buttons/UiSwitch.hpp"
 #include "ui/elements/UiLabel.hpp"
 
 void GdprOptOutPopup::Link(Contexts& contexts, GameEntity* entity) {
     ModalUiPopup::Link(contexts, entity);
     _saved = false;
     AppContext& app = contexts.app();
-    GdprSwitches::Show(AdvertisingSwitch, app.hasGdprAdvertising(),
-                       app.hasGdprAdvertising() ? app.gdprAdvertising().Value : GdprStatus::NotAffected);
-    GdprSwitches::Show(AnalyticsSwitch, app.hasGdprAnalytics(),
-                       app.hasGdprAnalytics() ? app.gdprAnalytics().Value : GdprStatus::NotAffected);
+    GdprSwitches::ShowAnswers(app, AdvertisingSwitch, AnalyticsSwitch);
     RetrieveAdvertisingId("");
     if (const Localization* texts = AppLocalizationExtension::Current(app);
         texts != nullptr && AppPrivacyPolicy) {
@@ -63,28 +58,17 @@ void GdprOptOutPopup::Show(Callback callback) {
 }
 
 void GdprOptOutPopup::AddListeners() {
-    const auto flip = [](UiSwitch* toggle) {
-        return [toggle](UiButton&) { toggle->SetIsToggled(!toggle->IsToggled(), true); };
-    };
-    const auto open = [this](const char* asset) {
-        return [this, asset](UiImageButton&) {
-            ViewGameContextExtension::CreateAppPopup(contexts()->game(), asset, false);
-        };
-    };
-    AdvertisingButton->AddClickListener(this, flip(AdvertisingSwitch));
-    AnalyticsButton->AddClickListener(this, flip(AnalyticsSwitch));
-    AdvertisingDetailsButton->AddClickListener(this, open("GdprAdvertisingPartnersPopup"));
-    AnalyticsDetailsButton->AddClickListener(this, open("GdprAnalyticsPartnersPopup"));
+    GdprSwitches::ListenToRow(this, *contexts(), AdvertisingButton, AdvertisingSwitch,
+                              AdvertisingDetailsButton, "GdprAdvertisingPartnersPopup");
+    GdprSwitches::ListenToRow(this, *contexts(), AnalyticsButton, AnalyticsSwitch, AnalyticsDetailsButton,
+                              "GdprAnalyticsPartnersPopup");
     SaveButton->AddClickListener(this, [this](UiButton&) { Save(); });
 }
 
 void GdprOptOutPopup::RemoveListeners() {
-    for (UiButton* button : {AdvertisingButton, AnalyticsButton, SaveButton}) {
-        button->RemoveClickListener(this);
-    }
-    for (UiImageButton* button : {AdvertisingDetailsButton, AnalyticsDetailsButton}) {
-        button->RemoveClickListener(this);
-    }
+    GdprSwitches::StopListeningToRow(this, AdvertisingButton, AdvertisingDetailsButton);
+    GdprSwitches::StopListeningToRow(this, AnalyticsButton, AnalyticsDetailsButton);
+    SaveButton->RemoveClickListener(this);
 }
 
 void GdprOptOutPopup::Save() {
@@ -94,11 +78,10 @@ void GdprOptOutPopup::Save() {
     }
     AppContext& app = contexts()->app();
     // Stored at once; the running services keep what they were started with until the next launch.
-    app.ReplaceGdprAdvertising(GdprSwitches::Answer(AdvertisingSwitch));
-    app.ReplaceGdprAnalytics(GdprSwitches::Answer(AnalyticsSwitch));
+    const bool optedIn = GdprSwitches::StoreAnswers(app, AdvertisingSwitch, AnalyticsSwitch);
     _saved = true;
     entity->isDestroyed(true);
-    if (!GdprSwitches::IsOn(AdvertisingSwitch) || !GdprSwitches::IsOn(AnalyticsSwitch)) {
+    if (!optedIn) {
         ViewGameContextExtension::CreateAppScreen(contexts()->game(), "GdprOptOutConfirmationScreen", false);
     } else {
         GdprSwitches::SettleConsent(app);

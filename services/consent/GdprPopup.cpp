@@ -8,7 +8,6 @@
 #include "services/consent/GdprSwitches.hpp"
 #include "shell/views/ViewGameContextExtension.hpp"
 #include "ui/buttons/UiButton.hpp"
-#include "ui/buttons/UiImageButton.hpp"
 #include "ui/buttons/UiSwitch.hpp"
 #include "ui/elements/UiElement.hpp"
 #include "ui/elements/UiLabel.hpp"
@@ -36,10 +35,7 @@ void GdprPopup::Link(Contexts& contexts, GameEntity* entity) {
             Title->Text(texts->GdprTitle(engine::Platform::Current().productName()));
         }
     }
-    GdprSwitches::Show(AdvertisingSwitch, app.hasGdprAdvertising(),
-                       app.hasGdprAdvertising() ? app.gdprAdvertising().Value : GdprStatus::NotAffected);
-    GdprSwitches::Show(AnalyticsSwitch, app.hasGdprAnalytics(),
-                       app.hasGdprAnalytics() ? app.gdprAnalytics().Value : GdprStatus::NotAffected);
+    GdprSwitches::ShowAnswers(app, AdvertisingSwitch, AnalyticsSwitch);
     GdprSwitches::Show(AgeSwitch, app.hasGdprAge(),
                        app.hasGdprAge() ? app.gdprAge().Value : GdprStatus::NotAffected);
     CheckButtonsEnabled();
@@ -52,23 +48,15 @@ void GdprPopup::Resume(Callback callback) {
 }
 
 void GdprPopup::AddListeners() {
-    const auto flip = [](UiSwitch* toggle) {
-        return [toggle](UiButton&) { toggle->SetIsToggled(!toggle->IsToggled(), true); };
-    };
-    const auto open = [this](const char* asset) {
-        return [this, asset](UiImageButton&) {
-            ViewGameContextExtension::CreateAppPopup(contexts()->game(), asset, false);
-        };
-    };
-    AdvertisingButton->AddClickListener(this, flip(AdvertisingSwitch));
-    AnalyticsButton->AddClickListener(this, flip(AnalyticsSwitch));
-    AgeButton->AddClickListener(this, flip(AgeSwitch));
+    GdprSwitches::ListenToRow(this, *contexts(), AdvertisingButton, AdvertisingSwitch,
+                              AdvertisingDetailsButton, "GdprAdvertisingPartnersPopup");
+    GdprSwitches::ListenToRow(this, *contexts(), AnalyticsButton, AnalyticsSwitch, AnalyticsDetailsButton,
+                              "GdprAnalyticsPartnersPopup");
+    GdprSwitches::ListenToRow(this, *contexts(), AgeButton, AgeSwitch, AgeDetailsButton,
+                              "GdprPrivacyPolicyPopup");
     for (UiSwitch* toggle : {AdvertisingSwitch, AnalyticsSwitch, AgeSwitch}) {
         toggle->AddToggleListener(this, [this](UiSwitch&) { CheckButtonsEnabled(); });
     }
-    AdvertisingDetailsButton->AddClickListener(this, open("GdprAdvertisingPartnersPopup"));
-    AnalyticsDetailsButton->AddClickListener(this, open("GdprAnalyticsPartnersPopup"));
-    AgeDetailsButton->AddClickListener(this, open("GdprPrivacyPolicyPopup"));
     DetailsButton->AddClickListener(this, [this](UiButton&) {
         ViewGameContextExtension::CreateAppPopup(contexts()->game(), "GdprDetailsPopup", false);
     });
@@ -76,14 +64,14 @@ void GdprPopup::AddListeners() {
 }
 
 void GdprPopup::RemoveListeners() {
-    for (UiButton* button : {AdvertisingButton, AnalyticsButton, AgeButton, DetailsButton, StartButton}) {
+    GdprSwitches::StopListeningToRow(this, AdvertisingButton, AdvertisingDetailsButton);
+    GdprSwitches::StopListeningToRow(this, AnalyticsButton, AnalyticsDetailsButton);
+    GdprSwitches::StopListeningToRow(this, AgeButton, AgeDetailsButton);
+    for (UiButton* button : {DetailsButton, StartButton}) {
         button->RemoveClickListener(this);
     }
     for (UiSwitch* toggle : {AdvertisingSwitch, AnalyticsSwitch, AgeSwitch}) {
         toggle->RemoveToggleListener(this);
-    }
-    for (UiImageButton* button : {AdvertisingDetailsButton, AnalyticsDetailsButton, AgeDetailsButton}) {
-        button->RemoveClickListener(this);
     }
 }
 
@@ -93,11 +81,10 @@ void GdprPopup::StartGame() {
         return;
     }
     AppContext& app = contexts()->app();
-    app.ReplaceGdprAdvertising(GdprSwitches::Answer(AdvertisingSwitch));
-    app.ReplaceGdprAnalytics(GdprSwitches::Answer(AnalyticsSwitch));
+    const bool optedIn = GdprSwitches::StoreAnswers(app, AdvertisingSwitch, AnalyticsSwitch);
     app.ReplaceGdprAge(GdprSwitches::Answer(AgeSwitch));
     entity->isDestroyed(true);
-    if (!GdprSwitches::IsOn(AdvertisingSwitch) || !GdprSwitches::IsOn(AnalyticsSwitch)) {
+    if (!optedIn) {
         ViewGameContextExtension::CreateAppPopup(contexts()->game(), "GdprOptOutPopup", false);
     } else {
         GdprSwitches::SettleConsent(app);

@@ -51,25 +51,26 @@ engine::RectTransform& Position(engine::GameObject& object, const Place& place) 
     return rect;
 }
 
-void Element(engine::GameObject& object) {
+void Element(Contexts& contexts, engine::GameObject& object) {
     if (object.GetComponent<UiElement>() == nullptr) {
-        object.AddComponent<UiElement>();
+        object.AddComponent<UiElement>(contexts);
     }
 }
 
-void Background(engine::GameObject& parent, UiBackgroundStyle style) {
+void Background(Contexts& contexts, engine::GameObject& parent, UiBackgroundStyle style) {
     engine::GameObject& object = parent.CreateChild("Background");
     engine::RectTransform::Stretch(object);
-    Element(object);
-    auto& background = object.AddComponent<UiBackground>();
+    Element(contexts, object);
+    auto& background = object.AddComponent<UiBackground>(contexts);
     background.Image = &ImageOn(object);
     background.Style = style;
 }
 
-UiLabel& Label(engine::GameObject& parent, const std::string& name, const std::string& key,
-               UiLabelStyle style, const Place& place, engine::TextAnchor alignment, float minSize) {
+UiLabel& Label(Contexts& contexts, engine::GameObject& parent, const std::string& name,
+               const std::string& key, UiLabelStyle style, const Place& place, engine::TextAnchor alignment,
+               float minSize) {
     engine::GameObject& object = Child(parent, name, place);
-    Element(object);
+    Element(contexts, object);
     auto& text = object.AddComponent<engine::Label>();
     text.alignment(alignment);
     text.enableWordWrapping(true);
@@ -77,7 +78,7 @@ UiLabel& Label(engine::GameObject& parent, const std::string& name, const std::s
     text.fontSizeMin(minSize);
     text.lineSpacing(1.15f);
     text.text(key);
-    auto& label = object.AddComponent<UiLabel>();
+    auto& label = object.AddComponent<UiLabel>(contexts);
     label.Label = &text;
     label.Style = style;
     label.IsLocalizable = !key.empty();
@@ -85,50 +86,51 @@ UiLabel& Label(engine::GameObject& parent, const std::string& name, const std::s
     return label;
 }
 
-UiButton& Button(engine::GameObject& parent, const std::string& name, const std::string& key,
-                 UiButtonStyle style, const Place& place) {
+UiButton& Button(Contexts& contexts, engine::GameObject& parent, const std::string& name,
+                 const std::string& key, UiButtonStyle style, const Place& place) {
     engine::GameObject& object = Child(parent, name, place);
-    Element(object);
+    Element(contexts, object);
     UiImage& plate = ImageOn(object);
     plate.Image->type(engine::SpriteDrawMode::Sliced);
     auto& button = object.AddComponent<UiButton>();
     button.Image = &plate;
     button.Style = style;
-    button.Label = &Label(object, "Label", key, UiLabelStyle::ButtonText,
+    button.Label = &Label(contexts, object, "Label", key, UiLabelStyle::ButtonText,
                           {.anchor = {0.5f, 0.5f}, .size = {place.size.x - 48.0f, place.size.y - 24.0f}});
     // A button's name keeps one line: a long one shrinks rather than breaks.
     button.Label->Label->enableWordWrapping(false);
     return button;
 }
 
-UiButton& RowButton(engine::GameObject& parent, const std::string& name, const std::string& key,
-                    const Place& place, UiLabel*& rowText) {
+UiButton& RowButton(Contexts& contexts, engine::GameObject& parent, const std::string& name,
+                    const std::string& key, const Place& place, UiLabel*& rowText) {
     engine::GameObject& object = Child(parent, name, place);
-    Element(object);
+    Element(contexts, object);
     // Clear, but still a target for the pointer.
     object.AddComponent<engine::Image>().color(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
     auto& button = object.AddComponent<UiButton>();
     // The row's text keeps the consent copy look rather than a button's: it is not the button's Label.
-    rowText = &Label(object, "Text", key, UiLabelStyle::PopupCopy,
+    rowText = &Label(contexts, object, "Text", key, UiLabelStyle::PopupCopy,
                      {.anchor = {0.5f, 0.5f}, .size = place.size}, engine::TextAnchor::MiddleLeft);
     return button;
 }
 
-UiSwitch& Switch(engine::GameObject& parent, const std::string& name, const Place& place) {
+UiSwitch& Switch(Contexts& contexts, engine::GameObject& parent, const std::string& name,
+                 const Place& place) {
     engine::GameObject& object = Child(parent, name, place);
-    Element(object);
-    auto& toggle = object.AddComponent<UiSwitch>();
+    Element(contexts, object);
+    auto& toggle = object.AddComponent<UiSwitch>(contexts);
     toggle.Outer = &ImageOn(object);
     toggle.Outer->Image->type(engine::SpriteDrawMode::Sliced);
     const float inset = 8.0f;
     engine::GameObject& inner =
         Child(object, "Inner", {.anchor = {0.5f, 0.5f}, .size = place.size - glm::vec2(2.0f * inset)});
-    Element(inner);
+    Element(contexts, inner);
     toggle.Inner = &ImageOn(inner);
     toggle.Inner->Image->type(engine::SpriteDrawMode::Sliced);
     const float knob = place.size.y - 4.0f * inset;
     engine::GameObject& knobObject = Child(object, "Knob", {.anchor = {0.0f, 0.0f}, .size = {knob, knob}});
-    Element(knobObject);
+    Element(contexts, knobObject);
     toggle.Knob = &ImageOn(knobObject);
     const float centreY = place.size.y / 2.0f;
     toggle.ToggleOffPosition = {centreY, centreY};
@@ -136,27 +138,28 @@ UiSwitch& Switch(engine::GameObject& parent, const std::string& name, const Plac
     return toggle;
 }
 
-UiImageButton& InfoButton(engine::GameObject& parent, const std::string& name, const Place& place,
-                          const std::string& glyph) {
+UiImageButton& InfoButton(Contexts& contexts, engine::GameObject& parent, const std::string& name,
+                          const Place& place, const std::string& glyph) {
     engine::GameObject& object = Child(parent, name, place);
-    Element(object);
+    Element(contexts, object);
     auto& button = object.AddComponent<UiImageButton>();
     button.HitArea = &ImageOn(object);
     // A soft disc of the page's ink behind the glyph reads as a chip in either theme.
     engine::GameObject& disc = Child(object, "Disc", {.anchor = {0.5f, 0.5f}, .size = place.size});
-    Element(disc);
+    Element(contexts, disc);
     auto& discImage = disc.AddComponent<engine::Image>();
     discImage.sprite(UiAssets::Sprite("SwitchKnob"));
     disc.AddComponent<UiThemeableImage>().Image = &discImage;
     disc.AddComponent<engine::CanvasGroup>().alpha(0.1f);
-    Label(object, "Glyph", "", UiLabelStyle::GdprTitle, {.anchor = {0.5f, 0.5f}, .size = place.size * 0.7f})
+    Label(contexts, object, "Glyph", "", UiLabelStyle::GdprTitle,
+          {.anchor = {0.5f, 0.5f}, .size = place.size * 0.7f})
         .Label->text(glyph);
     return button;
 }
 
-UiPopup& Popup(engine::GameObject& root, engine::GameObject* panel) {
-    Element(root);
-    auto& popup = root.AddComponent<UiPopup>();
+UiPopup& Popup(Contexts& contexts, engine::GameObject& root, engine::GameObject* panel) {
+    Element(contexts, root);
+    auto& popup = root.AddComponent<UiPopup>(contexts);
     popup.FadeGroup = &root.AddComponent<engine::CanvasGroup>();
     if (panel != nullptr) {
         popup.Popup = panel->GetComponent<UiImage>();
@@ -164,16 +167,16 @@ UiPopup& Popup(engine::GameObject& root, engine::GameObject* panel) {
     return popup;
 }
 
-engine::GameObject& Panel(engine::GameObject& parent, const Place& place) {
+engine::GameObject& Panel(Contexts& contexts, engine::GameObject& parent, const Place& place) {
     engine::GameObject& object = Child(parent, "Panel", place);
-    Element(object);
+    Element(contexts, object);
     ImageOn(object).Image->type(engine::SpriteDrawMode::Sliced);
     return object;
 }
 
-void Separator(engine::GameObject& parent, const Place& place) {
+void Separator(Contexts& contexts, engine::GameObject& parent, const Place& place) {
     engine::GameObject& object = Child(parent, "Separator", place);
-    Element(object);
+    Element(contexts, object);
     auto& image = object.AddComponent<engine::Image>();
     object.AddComponent<UiThemeableImage>().Image = &image;
     object.AddComponent<engine::CanvasGroup>().alpha(0.12f);

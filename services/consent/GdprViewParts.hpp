@@ -13,6 +13,7 @@ namespace engine {
 class GameObject;
 class RectTransform;
 }  // namespace engine
+class Contexts;
 class UiButton;
 class UiImageButton;
 class UiLabel;
@@ -20,7 +21,8 @@ class UiPopup;
 class UiSwitch;
 
 // The pieces the consent views are made of, laid out in canvas units of the reference resolution.
-// Every place is given as anchors on the parent plus an offset of the element's centre from them.
+// Every place is given as anchors on the parent plus an offset of the element's centre from them. The
+// widgets take the contexts of the view they are built into.
 namespace GdprViewParts {
 
 struct Place {
@@ -35,29 +37,29 @@ struct Place {
 engine::RectTransform& Position(engine::GameObject& object, const Place& place);
 
 // A themed element: every widget below takes its look and its enabled state through one.
-void Element(engine::GameObject& object);
+void Element(Contexts& contexts, engine::GameObject& object);
 // A full-size background in the theme's look.
-void Background(engine::GameObject& parent, UiBackgroundStyle style);
+void Background(Contexts& contexts, engine::GameObject& parent, UiBackgroundStyle style);
 // A label showing the text of key (or code-set text when key is empty and it is not localizable).
-UiLabel& Label(engine::GameObject& parent, const std::string& name, const std::string& key,
-               UiLabelStyle style, const Place& place,
+UiLabel& Label(Contexts& contexts, engine::GameObject& parent, const std::string& name,
+               const std::string& key, UiLabelStyle style, const Place& place,
                engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter, float minSize = 20.0f);
 // A plate with its label.
-UiButton& Button(engine::GameObject& parent, const std::string& name, const std::string& key,
-                 UiButtonStyle style, const Place& place);
+UiButton& Button(Contexts& contexts, engine::GameObject& parent, const std::string& name,
+                 const std::string& key, UiButtonStyle style, const Place& place);
 // A text row that takes the pointer over its whole rectangle without a plate of its own; its text
 // is given back in rowText.
-UiButton& RowButton(engine::GameObject& parent, const std::string& name, const std::string& key,
-                    const Place& place, UiLabel*& rowText);
-UiSwitch& Switch(engine::GameObject& parent, const std::string& name, const Place& place);
+UiButton& RowButton(Contexts& contexts, engine::GameObject& parent, const std::string& name,
+                    const std::string& key, const Place& place, UiLabel*& rowText);
+UiSwitch& Switch(Contexts& contexts, engine::GameObject& parent, const std::string& name, const Place& place);
 // A round icon button showing glyph ("i" for a row's details, a cross for closing).
-UiImageButton& InfoButton(engine::GameObject& parent, const std::string& name, const Place& place,
-                          const std::string& glyph = "i");
+UiImageButton& InfoButton(Contexts& contexts, engine::GameObject& parent, const std::string& name,
+                          const Place& place, const std::string& glyph = "i");
 // The popup behaviour with its fade group; with a panel, the themed panel of that place as its Popup.
-UiPopup& Popup(engine::GameObject& root, engine::GameObject* panel);
+UiPopup& Popup(Contexts& contexts, engine::GameObject& root, engine::GameObject* panel);
 // A themed rounded panel under parent.
-engine::GameObject& Panel(engine::GameObject& parent, const Place& place);
+engine::GameObject& Panel(Contexts& contexts, engine::GameObject& parent, const Place& place);
 // A thin rule in the theme's muted ink.
-void Separator(engine::GameObject& parent, const Place& place);
+void Separator(Contexts& contexts, engine::GameObject& parent, const Place& place);
 
 }  // namespace GdprViewParts

@@ -48,26 +48,26 @@ struct Row {
 
 // A consent row: its text (which flips the switch), the switch and the information button. The rows'
 // texts are read as one list, in the size the longest allows.
-Row ConsentRow(engine::GameObject& parent, const std::string& name, const std::string& key, float y,
-               UiLabelRow& texts) {
+Row ConsentRow(Contexts& contexts, engine::GameObject& parent, const std::string& name,
+               const std::string& key, float y, UiLabelRow& texts) {
     const float textWidth = 1080.0f - 2.0f * kMargin - kSwitchSize.x - kInfoSize.x - 60.0f;
     Row row{};
     UiLabel* text = nullptr;
-    row.Button = &GdprViewParts::RowButton(parent, name + "Button", key,
+    row.Button = &GdprViewParts::RowButton(contexts, parent, name + "Button", key,
                                            {.anchor = {0.0f, 1.0f},
                                             .position = {kMargin + textWidth / 2.0f, -y},
                                             .size = {textWidth, kRowHeight}},
                                            text);
     texts.Add(*text);
     row.Switch =
-        &GdprViewParts::Switch(parent, name + "Switch",
+        &GdprViewParts::Switch(contexts, parent, name + "Switch",
                                {.anchor = {1.0f, 1.0f},
                                 .position = {-kMargin - kInfoSize.x - 30.0f - kSwitchSize.x / 2.0f, -y},
                                 .size = kSwitchSize});
     row.Details = &GdprViewParts::InfoButton(
-        parent, name + "DetailsButton",
+        contexts, parent, name + "DetailsButton",
         {.anchor = {1.0f, 1.0f}, .position = {-kMargin - kInfoSize.x / 2.0f, -y}, .size = kInfoSize});
-    GdprViewParts::Separator(parent, Top(y + kRowHeight / 2.0f, 3.0f));
+    GdprViewParts::Separator(contexts, parent, Top(y + kRowHeight / 2.0f, 3.0f));
     return row;
 }
 
@@ -79,39 +79,60 @@ void SameSize(engine::GameObject& root, std::initializer_list<UiButton*> buttons
     }
 }
 
-// The header every full-page consent view starts with.
-UiLabel& Header(engine::GameObject& root, const std::string& titleKey, const std::string& subtitleKey) {
-    UiLabel& title =
-        GdprViewParts::Label(root, "Title", titleKey, UiLabelStyle::PopupTitle, Top(250.0f, 190.0f));
-    GdprViewParts::Label(root, "Subtitle", subtitleKey, UiLabelStyle::GdprTitle, Top(400.0f, 80.0f));
+// The full page both consent popups are, down to its title and subtitle.
+UiLabel& ConsentPage(Contexts& contexts, engine::GameObject& root, const std::string& titleKey,
+                     const std::string& subtitleKey) {
+    engine::RectTransform::Stretch(root);
+    GdprViewParts::Background(contexts, root, UiBackgroundStyle::GdprBackground);
+    GdprViewParts::Popup(contexts, root, nullptr);
+    UiLabel& title = GdprViewParts::Label(contexts, root, "Title", titleKey, UiLabelStyle::PopupTitle,
+                                          Top(250.0f, 190.0f));
+    GdprViewParts::Label(contexts, root, "Subtitle", subtitleKey, UiLabelStyle::GdprTitle,
+                         Top(400.0f, 80.0f));
     return title;
 }
 
-void BuildGdprPopup(engine::GameObject& root) {
-    engine::RectTransform::Stretch(root);
-    GdprViewParts::Background(root, UiBackgroundStyle::GdprBackground);
-    GdprViewParts::Popup(root, nullptr);
+// The advertising and analytics rows both consent popups ask, from y down. A further row joins their
+// texts' list.
+struct AnswerRows {
+    Row advertising;
+    Row analytics;
+    UiLabelRow* texts;
+};
+
+AnswerRows AnswerRowsAt(Contexts& contexts, engine::GameObject& root, float y) {
+    auto& texts = root.AddComponent<UiLabelRow>();
+    const Row advertising = ConsentRow(contexts, root, "Advertising", "Gdpr.Advertising", y, texts);
+    const Row analytics = ConsentRow(contexts, root, "Analytics", "Gdpr.Analytics", y + kRowHeight, texts);
+    return {advertising, analytics, &texts};
+}
+
+// Both consent popups hold the two rows' widgets under the same names.
+template <class TView>
+void HoldAnswerRows(TView& view, const AnswerRows& rows) {
+    view.AdvertisingButton = rows.advertising.Button;
+    view.AdvertisingSwitch = rows.advertising.Switch;
+    view.AdvertisingDetailsButton = rows.advertising.Details;
+    view.AnalyticsButton = rows.analytics.Button;
+    view.AnalyticsSwitch = rows.analytics.Switch;
+    view.AnalyticsDetailsButton = rows.analytics.Details;
+}
+
+void BuildGdprPopup(Contexts& contexts, engine::GameObject& root) {
     // Set in code, with the product name.
-    UiLabel& title = Header(root, "", "Gdpr.Subtitle");
-    GdprViewParts::Label(root, "Text", "Gdpr.Text", UiLabelStyle::GdprCopy, Top(610.0f, 300.0f));
-    GdprViewParts::Separator(root, Top(800.0f, 3.0f));
-    auto& rows = root.AddComponent<UiLabelRow>();
-    const Row advertising = ConsentRow(root, "Advertising", "Gdpr.Advertising", 880.0f, rows);
-    const Row analytics = ConsentRow(root, "Analytics", "Gdpr.Analytics", 880.0f + kRowHeight, rows);
-    const Row age = ConsentRow(root, "Age", "Gdpr.Age", 880.0f + 2.0f * kRowHeight, rows);
-    UiButton& start = GdprViewParts::Button(root, "StartButton", "Gdpr.StartButton", UiButtonStyle::Accent,
-                                            Bottom(330.0f, {800.0f, 170.0f}));
-    UiButton& details = GdprViewParts::Button(root, "DetailsButton", "Gdpr.DetailsButton",
+    UiLabel& title = ConsentPage(contexts, root, "", "Gdpr.Subtitle");
+    GdprViewParts::Label(contexts, root, "Text", "Gdpr.Text", UiLabelStyle::GdprCopy, Top(610.0f, 300.0f));
+    GdprViewParts::Separator(contexts, root, Top(800.0f, 3.0f));
+    const AnswerRows rows = AnswerRowsAt(contexts, root, 880.0f);
+    const Row age = ConsentRow(contexts, root, "Age", "Gdpr.Age", 880.0f + 2.0f * kRowHeight, *rows.texts);
+    UiButton& start = GdprViewParts::Button(contexts, root, "StartButton", "Gdpr.StartButton",
+                                            UiButtonStyle::Accent, Bottom(330.0f, {800.0f, 170.0f}));
+    UiButton& details = GdprViewParts::Button(contexts, root, "DetailsButton", "Gdpr.DetailsButton",
                                               UiButtonStyle::Subtle, Bottom(160.0f, {560.0f, 110.0f}));
     SameSize(root, {&start, &details});
 
     auto& view = root.AddComponent<GdprPopup>();
-    view.AdvertisingButton = advertising.Button;
-    view.AdvertisingSwitch = advertising.Switch;
-    view.AdvertisingDetailsButton = advertising.Details;
-    view.AnalyticsButton = analytics.Button;
-    view.AnalyticsSwitch = analytics.Switch;
-    view.AnalyticsDetailsButton = analytics.Details;
+    HoldAnswerRows(view, rows);
     view.AgeButton = age.Button;
     view.AgeSwitch = age.Switch;
     view.AgeDetailsButton = age.Details;
@@ -120,50 +141,42 @@ void BuildGdprPopup(engine::GameObject& root) {
     view.DetailsButton = &details;
 }
 
-void BuildGdprOptOutPopup(engine::GameObject& root) {
-    engine::RectTransform::Stretch(root);
-    GdprViewParts::Background(root, UiBackgroundStyle::GdprBackground);
-    GdprViewParts::Popup(root, nullptr);
-    Header(root, "Gdpr.OptOut.Title", "Gdpr.OptOut.Subtitle");
-    GdprViewParts::Separator(root, Top(520.0f, 3.0f));
-    auto& rows = root.AddComponent<UiLabelRow>();
-    const Row advertising = ConsentRow(root, "Advertising", "Gdpr.Advertising", 595.0f, rows);
-    const Row analytics = ConsentRow(root, "Analytics", "Gdpr.Analytics", 595.0f + kRowHeight, rows);
-    UiLabel& advertisingId =
-        GdprViewParts::Label(root, "AdvertisingId", "", UiLabelStyle::GdprCopy, Top(1010.0f, 110.0f));
-    GdprViewParts::Label(root, "PrivacyPolicyTitle", "Gdpr.AppPrivacyPolicy.Title", UiLabelStyle::GdprTitle,
-                         Top(1150.0f, 80.0f));
-    UiLabel& policy =
-        GdprViewParts::Label(root, "AppPrivacyPolicy", "", UiLabelStyle::GdprCopy, Top(1280.0f, 180.0f));
-    UiButton& save = GdprViewParts::Button(root, "SaveButton", "Gdpr.OptOut.SaveButton",
+void BuildGdprOptOutPopup(Contexts& contexts, engine::GameObject& root) {
+    ConsentPage(contexts, root, "Gdpr.OptOut.Title", "Gdpr.OptOut.Subtitle");
+    GdprViewParts::Separator(contexts, root, Top(520.0f, 3.0f));
+    const AnswerRows rows = AnswerRowsAt(contexts, root, 595.0f);
+    UiLabel& advertisingId = GdprViewParts::Label(contexts, root, "AdvertisingId", "", UiLabelStyle::GdprCopy,
+                                                  Top(1010.0f, 110.0f));
+    GdprViewParts::Label(contexts, root, "PrivacyPolicyTitle", "Gdpr.AppPrivacyPolicy.Title",
+                         UiLabelStyle::GdprTitle, Top(1150.0f, 80.0f));
+    UiLabel& policy = GdprViewParts::Label(contexts, root, "AppPrivacyPolicy", "", UiLabelStyle::GdprCopy,
+                                           Top(1280.0f, 180.0f));
+    UiButton& save = GdprViewParts::Button(contexts, root, "SaveButton", "Gdpr.OptOut.SaveButton",
                                            UiButtonStyle::Accent, Bottom(250.0f, {800.0f, 170.0f}));
 
     auto& view = root.AddComponent<GdprOptOutPopup>();
-    view.AdvertisingButton = advertising.Button;
-    view.AdvertisingSwitch = advertising.Switch;
-    view.AdvertisingDetailsButton = advertising.Details;
-    view.AnalyticsButton = analytics.Button;
-    view.AnalyticsSwitch = analytics.Switch;
-    view.AnalyticsDetailsButton = analytics.Details;
+    HoldAnswerRows(view, rows);
     view.AdvertisingIdLabel = &advertisingId;
     view.AppPrivacyPolicy = &policy;
     view.SaveButton = &save;
 }
 
-void BuildConfirmationScreen(engine::GameObject& root) {
+void BuildConfirmationScreen(Contexts& contexts, engine::GameObject& root) {
     engine::RectTransform::Stretch(root);
-    GdprViewParts::Element(root);
-    GdprViewParts::Background(root, UiBackgroundStyle::GdprBackground);
+    GdprViewParts::Element(contexts, root);
+    GdprViewParts::Background(contexts, root, UiBackgroundStyle::GdprBackground);
     // No back button: the player answers with one of the two buttons.
-    root.AddComponent<UiScreen>();
-    GdprViewParts::Label(root, "Title", "Gdpr.OptOut.Confirmation.Title", UiLabelStyle::PopupTitle,
+    root.AddComponent<UiScreen>(contexts);
+    GdprViewParts::Label(contexts, root, "Title", "Gdpr.OptOut.Confirmation.Title", UiLabelStyle::PopupTitle,
                          Top(560.0f, 190.0f));
-    GdprViewParts::Label(root, "Text", "Gdpr.OptOut.Confirmation.Text", UiLabelStyle::PopupCopy,
+    GdprViewParts::Label(contexts, root, "Text", "Gdpr.OptOut.Confirmation.Text", UiLabelStyle::PopupCopy,
                          Top(820.0f, 320.0f));
-    UiButton& goBack = GdprViewParts::Button(root, "GoBackButton", "Gdpr.OptOut.Confirmation.GoBackButton",
-                                             UiButtonStyle::Accent, Bottom(420.0f, {800.0f, 170.0f}));
-    UiButton& confirm = GdprViewParts::Button(root, "ConfirmButton", "Gdpr.OptOut.Confirmation.ConfirmButton",
-                                              UiButtonStyle::Subtle, Bottom(230.0f, {560.0f, 120.0f}));
+    UiButton& goBack =
+        GdprViewParts::Button(contexts, root, "GoBackButton", "Gdpr.OptOut.Confirmation.GoBackButton",
+                              UiButtonStyle::Accent, Bottom(420.0f, {800.0f, 170.0f}));
+    UiButton& confirm =
+        GdprViewParts::Button(contexts, root, "ConfirmButton", "Gdpr.OptOut.Confirmation.ConfirmButton",
+                              UiButtonStyle::Subtle, Bottom(230.0f, {560.0f, 120.0f}));
     SameSize(root, {&goBack, &confirm});
     auto& view = root.AddComponent<GdprOptOutConfirmationScreenView>();
     view.GoBackButton = &goBack;
@@ -171,75 +184,81 @@ void BuildConfirmationScreen(engine::GameObject& root) {
 }
 
 // A centred panel over the dimmed page; with a close button the back key closes it.
-engine::GameObject& PanelPopup(engine::GameObject& root, float height, bool closeButton) {
+engine::GameObject& PanelPopup(Contexts& contexts, engine::GameObject& root, float height, bool closeButton) {
     engine::RectTransform::Stretch(root);
-    GdprViewParts::Background(root, UiBackgroundStyle::PopupBackground);
-    engine::GameObject& panel =
-        GdprViewParts::Panel(root, {.anchor = {0.5f, 0.5f}, .size = {1080.0f - 2.0f * 60.0f, height}});
-    UiPopup& popup = GdprViewParts::Popup(root, &panel);
+    GdprViewParts::Background(contexts, root, UiBackgroundStyle::PopupBackground);
+    engine::GameObject& panel = GdprViewParts::Panel(
+        contexts, root, {.anchor = {0.5f, 0.5f}, .size = {1080.0f - 2.0f * 60.0f, height}});
+    UiPopup& popup = GdprViewParts::Popup(contexts, root, &panel);
     if (closeButton) {
         UiImageButton& close = GdprViewParts::InfoButton(
-            panel, "CloseButton", {.anchor = {1.0f, 1.0f}, .position = {-80.0f, -80.0f}, .size = kInfoSize},
-            "\u2715");
+            contexts, panel, "CloseButton",
+            {.anchor = {1.0f, 1.0f}, .position = {-80.0f, -80.0f}, .size = kInfoSize}, "\u2715");
         popup.BackButton = &close;
     }
     return panel;
 }
 
-void BuildDetailsPopup(engine::GameObject& root) {
-    engine::GameObject& panel = PanelPopup(root, 1500.0f, false);
-    UiLabel& title =
-        GdprViewParts::Label(panel, "Title", "", UiLabelStyle::PopupTitle, Top(150.0f, 170.0f, 70.0f));
+void BuildDetailsPopup(Contexts& contexts, engine::GameObject& root) {
+    engine::GameObject& panel = PanelPopup(contexts, root, 1500.0f, false);
+    UiLabel& title = GdprViewParts::Label(contexts, panel, "Title", "", UiLabelStyle::PopupTitle,
+                                          Top(150.0f, 170.0f, 70.0f));
     const char* paragraphs[] = {"Gdpr.Details.Text", "Gdpr.Details.Text.Statistics",
                                 "Gdpr.Details.Text.Advertising", "Gdpr.Details.Text.Bugs",
                                 "Gdpr.Details.Text2"};
     float y = 330.0f;
     for (const char* key : paragraphs) {
-        GdprViewParts::Label(panel, key, key, UiLabelStyle::GdprCopy, Top(y, 170.0f, 70.0f),
+        GdprViewParts::Label(contexts, panel, key, key, UiLabelStyle::GdprCopy, Top(y, 170.0f, 70.0f),
                              engine::TextAnchor::MiddleLeft);
         y += 190.0f;
     }
-    UiButton& back = GdprViewParts::Button(panel, "BackButton", "Gdpr.Details.Text.BackButton",
+    UiButton& back = GdprViewParts::Button(contexts, panel, "BackButton", "Gdpr.Details.Text.BackButton",
                                            UiButtonStyle::Button, Bottom(130.0f, {520.0f, 140.0f}));
     auto& view = root.AddComponent<GdprDetailsPoppup>();
     view.Title = &title;
     view.BackButton = &back;
 }
 
-void BuildPrivacyPolicyPopup(engine::GameObject& root) {
-    engine::GameObject& panel = PanelPopup(root, 760.0f, true);
-    GdprViewParts::Label(panel, "Title", "Gdpr.AppPrivacyPolicy.Title", UiLabelStyle::PopupTitle,
+void BuildPrivacyPolicyPopup(Contexts& contexts, engine::GameObject& root) {
+    engine::GameObject& panel = PanelPopup(contexts, root, 760.0f, true);
+    GdprViewParts::Label(contexts, panel, "Title", "Gdpr.AppPrivacyPolicy.Title", UiLabelStyle::PopupTitle,
                          Top(190.0f, 150.0f, 160.0f));
-    UiLabel& policy = GdprViewParts::Label(panel, "AppPrivacyPolicy", "Gdpr.AppPrivacyPolicy.Loading",
-                                           UiLabelStyle::PopupCopy, Top(450.0f, 360.0f, 80.0f));
+    UiLabel& policy =
+        GdprViewParts::Label(contexts, panel, "AppPrivacyPolicy", "Gdpr.AppPrivacyPolicy.Loading",
+                             UiLabelStyle::PopupCopy, Top(450.0f, 360.0f, 80.0f));
     // The text is set in code once the popup is in; a language change must not bring the loading text back.
     policy.IsLocalizable = false;
     root.AddComponent<GdprPrivacyPolicyPopup>().AppPrivacyPolicy = &policy;
 }
 
 template <class TPopup>
-void BuildPartnersPopup(engine::GameObject& root, const std::string& titleKey,
+void BuildPartnersPopup(Contexts& contexts, engine::GameObject& root, const std::string& titleKey,
                         const std::string& partnersKey) {
-    engine::GameObject& panel = PanelPopup(root, 700.0f, true);
-    GdprViewParts::Label(panel, "Title", titleKey, UiLabelStyle::PopupTitle, Top(190.0f, 150.0f, 160.0f));
-    GdprViewParts::Label(panel, "Partners", partnersKey, UiLabelStyle::PopupCopy, Top(430.0f, 300.0f, 80.0f));
+    engine::GameObject& panel = PanelPopup(contexts, root, 700.0f, true);
+    GdprViewParts::Label(contexts, panel, "Title", titleKey, UiLabelStyle::PopupTitle,
+                         Top(190.0f, 150.0f, 160.0f));
+    GdprViewParts::Label(contexts, panel, "Partners", partnersKey, UiLabelStyle::PopupCopy,
+                         Top(430.0f, 300.0f, 80.0f));
     root.AddComponent<TPopup>();
 }
 
 }  // namespace
 
-void GdprViews::Register(engine::Templates& templates) {
-    templates.Register("GdprPopup", BuildGdprPopup);
-    templates.Register("GdprOptOutPopup", BuildGdprOptOutPopup);
-    templates.Register("GdprOptOutConfirmationScreen", BuildConfirmationScreen);
-    templates.Register("GdprDetailsPopup", BuildDetailsPopup);
-    templates.Register("GdprPrivacyPolicyPopup", BuildPrivacyPolicyPopup);
-    templates.Register("GdprAdvertisingPartnersPopup", [](engine::GameObject& root) {
-        BuildPartnersPopup<GdprAdvertisingPartnersPopup>(root, "Gdpr.Advertising.Title",
+void GdprViews::Register(engine::Templates& templates, Contexts& contexts) {
+    const auto in = [&contexts](void (*build)(Contexts&, engine::GameObject&)) {
+        return [&contexts, build](engine::GameObject& root) { build(contexts, root); };
+    };
+    templates.Register("GdprPopup", in(BuildGdprPopup));
+    templates.Register("GdprOptOutPopup", in(BuildGdprOptOutPopup));
+    templates.Register("GdprOptOutConfirmationScreen", in(BuildConfirmationScreen));
+    templates.Register("GdprDetailsPopup", in(BuildDetailsPopup));
+    templates.Register("GdprPrivacyPolicyPopup", in(BuildPrivacyPolicyPopup));
+    templates.Register("GdprAdvertisingPartnersPopup", [&contexts](engine::GameObject& root) {
+        BuildPartnersPopup<GdprAdvertisingPartnersPopup>(contexts, root, "Gdpr.Advertising.Title",
                                                          "Gdpr.Advertising.Partners");
     });
-    templates.Register("GdprAnalyticsPartnersPopup", [](engine::GameObject& root) {
-        BuildPartnersPopup<GdprAnalyticsPartnersPopup>(root, "Gdpr.Analytics.Title",
+    templates.Register("GdprAnalyticsPartnersPopup", [&contexts](engine::GameObject& root) {
+        BuildPartnersPopup<GdprAnalyticsPartnersPopup>(contexts, root, "Gdpr.Analytics.Title",
                                                        "Gdpr.Analytics.Partners");
     });
 }

@@ -3,6 +3,15 @@
 #include "engine/log/Logger.hpp"
 #include "engine/platform/JavaClass.hpp"
 #include "engine/platform/PlatformJavaClasses.hpp"
+#include "engine/process/ProcessState.hpp"
+
+namespace {
+
+[[maybe_unused]] const bool kRegistered =
+    engine::ProcessState::Global().Register(engine::ProcessState::Stage::Services, "TapticFeedbackService",
+                                            [] { TapticFeedbackService::Instance.reset(); });
+
+}  // namespace
 
 std::unique_ptr<TapticFeedbackService> TapticFeedbackService::Instance;
 

@@ -3,10 +3,14 @@
 #include <utility>
 #include <vector>
 
+#include "engine/process/ProcessState.hpp"
 #include "services/ads/NullAdProvider.hpp"
 #include "services/time/FixedTimeProvider.hpp"
 
 namespace {
+
+[[maybe_unused]] const bool kRegistered = engine::ProcessState::Global().Register(
+    engine::ProcessState::Stage::Services, "InstalledServices", [] { InstalledServices::Clear(); });
 
 // Made in the application's order, so that a null object never needs one that is not there yet.
 void FillNullObjects(Contexts& contexts, ServiceSet& services) {

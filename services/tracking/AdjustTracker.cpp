@@ -1,11 +1,9 @@
 #include "services/tracking/AdjustTracker.hpp"
 
-#include "engine/log/Logger.hpp"
 #include "engine/sdk/AnalyticsSdks.hpp"
 #include "model/config/IServiceConfig.hpp"
 
-AdjustTracker::AdjustTracker(const IServiceConfig* config)
-    : _logger(engine::Logger::Get("AdjustTracker")), _config(config) {}
+AdjustTracker::AdjustTracker(const IServiceConfig* config) : Tracker("AdjustTracker"), _config(config) {}
 
 const std::string& AdjustTracker::Token(const std::string& (IServiceConfig::*field)() const) const {
     static const std::string none;
@@ -37,7 +35,7 @@ void AdjustTracker::TrackRewardedVideoClick(const std::string& trigger) {
 }
 
 void AdjustTracker::SetGdprConsent(bool consent) {
-    _logger.Info(std::string("AdjustTracker has consent: ") + (consent ? "True" : "False"));
+    LogConsent(consent);
     engine::AnalyticsSdks::Current().attribution().SetEnabled(consent);
 }
 

@@ -5,7 +5,7 @@
 #include "engine/log/Logger.hpp"
 #include "model/config/XpromoEntry.hpp"
 
-DebugTracker::DebugTracker() : _logger(engine::Logger::Get("DebugTracker")) {}
+DebugTracker::DebugTracker() : Tracker("DebugTracker") {}
 
 void DebugTracker::TrackCompleteAllLevels(int level) {
     _logger.Debug("TrackCompleteAllLevels : " + std::to_string(level));

@@ -1,13 +1,9 @@
 #pragma once
 
-#include "services/tracking/ITracker.hpp"
-
-namespace engine {
-class Logger;
-}  // namespace engine
+#include "services/tracking/Tracker.hpp"
 
 // Writes one debug line per analytics call, so a run's analytics can be read in the log.
-class DebugTracker : public ITracker {
+class DebugTracker : public Tracker {
 public:
     DebugTracker();
 
@@ -34,7 +30,4 @@ public:
     void TrackBundleMismatch() override;
     void SetGdprConsent(bool consent) override;
     void TrackXpromo(const XpromoEntry& entry) override;
-
-private:
-    engine::Logger& _logger;
 };

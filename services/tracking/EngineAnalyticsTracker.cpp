@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "engine/log/Logger.hpp"
 #include "engine/sdk/AnalyticsSdks.hpp"
 #include "model/config/XpromoEntry.hpp"
 #include "services/tracking/CurrentThemeId.hpp"
@@ -15,7 +14,7 @@ void Send(const char* name, const engine::SdkParameters& data = {}) {
 
 }  // namespace
 
-EngineAnalyticsTracker::EngineAnalyticsTracker() : _logger(engine::Logger::Get("EngineAnalyticsTracker")) {}
+EngineAnalyticsTracker::EngineAnalyticsTracker() : Tracker("EngineAnalyticsTracker") {}
 
 void EngineAnalyticsTracker::TrackInterstitialShow(const std::string& trigger, int total) {
     Send("interstitial_show", {{"theme", CurrentThemeId()}});
@@ -51,7 +50,7 @@ void EngineAnalyticsTracker::TrackBundleMismatch() {
 }
 
 void EngineAnalyticsTracker::SetGdprConsent(bool consent) {
-    _logger.Info(std::string("EngineAnalyticsTracker has consent: ") + (consent ? "True" : "False"));
+    LogConsent(consent);
     engine::EngineAnalyticsSdk& sdk = engine::AnalyticsSdks::Current().engineAnalytics();
     sdk.SetEnabled(consent);
     sdk.SetDeviceStatsEnabled(consent);

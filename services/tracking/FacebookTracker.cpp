@@ -3,12 +3,11 @@
 #include <cstdint>
 #include <utility>
 
-#include "engine/log/Logger.hpp"
 #include "engine/sdk/AnalyticsSdks.hpp"
 #include "model/config/XpromoEntry.hpp"
 #include "services/tracking/CurrentThemeId.hpp"
 
-FacebookTracker::FacebookTracker() : _logger(engine::Logger::Get("FacebookTracker")) {}
+FacebookTracker::FacebookTracker() : Tracker("FacebookTracker") {}
 
 void FacebookTracker::Track(std::function<void()> action) {
     if (!_consent) {
@@ -120,7 +119,7 @@ void FacebookTracker::TrackBundleMismatch() {
 }
 
 void FacebookTracker::SetGdprConsent(bool consent) {
-    _logger.Info(std::string("FacebookTracker has consent: ") + (consent ? "True" : "False"));
+    LogConsent(consent);
     _consent = consent;
     Track(nullptr);
 }

@@ -5,16 +5,12 @@
 #include <string>
 
 #include "engine/sdk/SdkValue.hpp"
-#include "services/tracking/ITracker.hpp"
-
-namespace engine {
-class Logger;
-}  // namespace engine
+#include "services/tracking/Tracker.hpp"
 
 // Sends the game's events to the social-network app-events SDK, only with consent. Consent starts
 // false, so everything before the first SetGdprConsent is dropped; an event that arrives before the SDK
 // is initialized asks for the initialization and is sent when it completes.
-class FacebookTracker : public ITracker {
+class FacebookTracker : public Tracker {
 public:
     FacebookTracker();
 
@@ -32,7 +28,6 @@ public:
     void TrackInterstitialClick(const std::string& trigger) override;
     void TrackInterstitialFail(const std::string& trigger, const std::string& errorCode) override;
     void TrackRewardedVideoShow(const std::string& trigger) override;
-    void TrackRewardedVideoComplete(const std::string& trigger) override {}
     void TrackRewardedVideoClick(const std::string& trigger) override;
     void TrackRewardedVideoFail(const std::string& trigger, const std::string& errorCode) override;
     void TrackRate() override;
@@ -51,6 +46,5 @@ private:
                engine::SdkParameters parameters = {});
     void LevelEvent(const char* name, int level);
 
-    engine::Logger& _logger;
     bool _consent = false;
 };

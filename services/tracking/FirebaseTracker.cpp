@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "engine/log/Logger.hpp"
 #include "engine/sdk/AnalyticsSdks.hpp"
 #include "model/config/XpromoEntry.hpp"
 #include "services/tracking/CurrentThemeId.hpp"
@@ -26,7 +25,7 @@ void ViewItemAndEvent(const char* name, const engine::SdkParameters& parameters)
 
 }  // namespace
 
-FirebaseTracker::FirebaseTracker() : _logger(engine::Logger::Get("FirebaseTracker")) {}
+FirebaseTracker::FirebaseTracker() : Tracker("FirebaseTracker") {}
 
 engine::SdkParameters FirebaseTracker::AdParameters(const std::string& trigger, const char* contentType,
                                                     float value, bool withTheme) {
@@ -122,7 +121,7 @@ void FirebaseTracker::TrackBundleMismatch() {
 }
 
 void FirebaseTracker::SetGdprConsent(bool consent) {
-    _logger.Info(std::string("FirebaseTracker has consent: ") + (consent ? "True" : "False"));
+    LogConsent(consent);
     Analytics().SetAnalyticsCollectionEnabled(consent);
     Analytics().SetCrashCollectionEnabled(consent);
 }

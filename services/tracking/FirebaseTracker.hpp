@@ -3,15 +3,11 @@
 #include <string>
 
 #include "engine/sdk/SdkValue.hpp"
-#include "services/tracking/ITracker.hpp"
-
-namespace engine {
-class Logger;
-}  // namespace engine
+#include "services/tracking/Tracker.hpp"
 
 // Sends the game's events to the app analytics SDK at once, whatever the consent; consent only switches
 // its analytics and crash collection.
-class FirebaseTracker : public ITracker {
+class FirebaseTracker : public Tracker {
 public:
     FirebaseTracker();
 
@@ -29,7 +25,6 @@ public:
     void TrackInterstitialClick(const std::string& trigger) override;
     void TrackInterstitialFail(const std::string& trigger, const std::string& errorCode) override;
     void TrackRewardedVideoShow(const std::string& trigger) override;
-    void TrackRewardedVideoComplete(const std::string& trigger) override {}
     void TrackRewardedVideoClick(const std::string& trigger) override;
     void TrackRewardedVideoFail(const std::string& trigger, const std::string& errorCode) override;
     void TrackRate() override;
@@ -43,6 +38,4 @@ private:
     // The ad events' list: content, content type, currency "USD", value and, for shows, the theme.
     static engine::SdkParameters AdParameters(const std::string& trigger, const char* contentType,
                                               float value, bool withTheme);
-
-    engine::Logger& _logger;
 };

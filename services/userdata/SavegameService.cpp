@@ -31,7 +31,10 @@ void SavegameService::TutorialComplete(bool value) {
 }
 
 bool SavegameService::HasHint(int level) {
-    ConfigContext& config = Contexts::sharedInstance().config();
+    return HasHint(Contexts::sharedInstance().config(), level);
+}
+
+bool SavegameService::HasHint(ConfigContext& config, int level) {
     if (config.hasGameConfig()) {
         if (level < config.game().MaxTutorialLevel()) {
             return true;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+class ConfigContext;
+
 // The player's progress. It keeps no state of its own: every operation reads or writes the process's
 // preference store at once.
 class SavegameService {
@@ -16,8 +18,10 @@ public:
     static void TutorialComplete(bool value);
 
     // Hints are free on the tutorial levels (below the game configuration's MaxTutorialLevel);
-    // beyond them a hint is unlocked exactly when its key holds 1.
+    // beyond them a hint is unlocked exactly when its key holds 1. The form without a context reads the
+    // configuration of the shared one.
     static bool HasHint(int level);
+    static bool HasHint(ConfigContext& config, int level);
     static void SetHint(int level, bool isActive);
 
     static bool IsMoneyClaimedForLevel(int level);

@@ -4,8 +4,12 @@
 #include <string>
 
 #include "engine/log/Logger.hpp"
+#include "engine/process/ProcessState.hpp"
 
 namespace {
+
+[[maybe_unused]] const bool kRegistered = engine::ProcessState::Global().Register(
+    engine::ProcessState::Stage::Values, "StoredValueWarnings", [] { StoredValueWarnings::Reset(); });
 
 // The value last warned about, per key: one entry per key at most, however long the run.
 std::map<std::string, std::string, std::less<>>& Said() {

@@ -37,7 +37,7 @@ void XpromoView::Awake() {
     _initialRotation = transform().localEulerAngles();
     _initialScale = transform().localScale();
 
-    ConfigContext& config = Contexts::sharedInstance().config();
+    ConfigContext& config = _contexts.config();
     const std::string self = engine::Platform::Current().identifier();
     if (config.hasServiceConfig() && config.serviceConfig().value != nullptr) {
         for (const XpromoEntry& entry : config.serviceConfig().value->XpromoEntries()) {

@@ -17,6 +17,7 @@ class CanvasGroup;
 class RectTransform;
 class VideoPlayer;
 }  // namespace engine
+class Contexts;
 class UiLabel;
 
 // The cross-promotion card: plays the clip of one of the other games with its name, moves on to the next
@@ -27,6 +28,8 @@ class XpromoView : public engine::Behaviour,
                    public engine::IPointerUpHandler,
                    public engine::IPointerClickHandler {
 public:
+    explicit XpromoView(Contexts& contexts) : _contexts(contexts) {}
+
     engine::VideoPlayer* VideoPlayer = nullptr;
     UiLabel* Title = nullptr;
     glm::vec3 ShowAnimationPositionOffset{600.0f, -400.0f, 0.0f};
@@ -54,6 +57,7 @@ private:
     // Hidden, or visible and taking the pointer.
     void Hide(bool hidden);
 
+    Contexts& _contexts;
     engine::RectTransform* _rect = nullptr;
     engine::CanvasGroup* _group = nullptr;
     glm::vec2 _initialPosition{0.0f};

@@ -1,7 +1,16 @@
 #include "shell/assets/Assets.hpp"
 
+#include "engine/process/ProcessState.hpp"
 #include "engine/scene/World.hpp"
 #include "shell/assets/EngineWorld.hpp"
+
+namespace {
+
+// The loaders of a run read its own assets folder.
+[[maybe_unused]] const bool kRegistered = engine::ProcessState::Global().Register(
+    engine::ProcessState::Stage::Values, "Assets", [] { Assets::Reset(); });
+
+}  // namespace
 
 std::map<std::type_index, std::unique_ptr<IAssetCache>>& Assets::Caches() {
     static std::map<std::type_index, std::unique_ptr<IAssetCache>> caches;

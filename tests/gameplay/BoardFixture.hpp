@@ -182,7 +182,7 @@ public:
 
     // Registers the level (rejected levels fail the test), builds it and links it as the view system would.
     LevelView& Load(const LevelFile& file) {
-        if (!LevelTemplates::Register(world, file, config.speed, &Board::Sound)) {
+        if (!LevelTemplates::Register(world, *contexts, file, config.speed, &Board::Sound)) {
             ADD_FAILURE() << "the fixture level " << file.name << " was rejected";
         }
         levelEntity = contexts->game().CreateEntity();

@@ -5,7 +5,8 @@ AppHarness::AppHarness(Options options) {
     platform->countryCode(options.country);
     _platform = platform.get();
     ApplicationOptions appOptions;
-    appOptions.assetsDir = ROLLWAY_ASSETS_DIR;
+    appOptions.assetsDir =
+        options.assetsDir.empty() ? std::filesystem::path(ROLLWAY_ASSETS_DIR) : options.assetsDir;
     appOptions.dataDir = options.dataDir;
     appOptions.headless = true;
     appOptions.seed = options.seed;

@@ -17,6 +17,7 @@ public:
         std::filesystem::path dataDir;  // empty: in-memory preferences
         std::string country = "US";
         int seed = 1234;
+        std::filesystem::path assetsDir{};  // empty: the shipped assets
     };
 
     AppHarness() : AppHarness(Options{}) {}

@@ -53,7 +53,7 @@ TEST_F(CoinCounterTest, ShowsTheBalanceAndIsWhereFlyingCoinsLand) {
                                                       LevelCompletePopupView::AssetName, true);
             harness.Step(90);
         }
-        const auto target = FlyingCurrencyView::GetTargetPosition();
+        const auto target = FlyingCurrencyView::GetTargetPosition(harness.contexts().game());
         ASSERT_TRUE(target);
         const glm::vec2 counter = TopBarCounter()->GetPosition();
         EXPECT_NEAR(target().x, counter.x, 1.0f);

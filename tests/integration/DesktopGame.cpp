@@ -31,6 +31,7 @@ DesktopGame::DesktopGame(Options options) {
     appOptions.assetsDir = ROLLWAY_ASSETS_DIR;
     appOptions.dataDir = options.dataDir;
     appOptions.headless = true;  // no sound device
+    appOptions.window = options.window;
     appOptions.seed = options.seed;
     _app = std::make_unique<Application>(appOptions, std::move(platform));
     engine::sdk::AdNetwork::Current().settings().initializeSeconds = options.adNetworkStartSeconds;
@@ -89,7 +90,7 @@ bool DesktopGame::PlayLevel(const std::filesystem::path& file) {
         LevelFile standIn = level.value();
         standIn.name = _app->configs().GameConfig->Levels().front();
         if (!LevelTemplates::Register(
-                _app->world(), std::move(standIn), _app->configs().GameConfig->Speed(),
+                _app->world(), contexts, std::move(standIn), _app->configs().GameConfig->Speed(),
                 [this](const std::string& clip) { return _app->sounds().Load(clip); })) {
             return false;
         }

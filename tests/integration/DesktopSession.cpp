@@ -161,8 +161,7 @@ bool DesktopSession::LevelReady(int index) const {
     GameEntity* player = game().controlledByPlayerEntity();
     return game().hasCurrentLevel() && game().currentLevel().Value == index && !game().isLevelComplete() &&
            !game().isLevelFailed() && !game().hasStartLevel() && player != nullptr && player->hasView() &&
-           game().GetGroup(GameMatcher::Moving()).count() == 0 &&
-           game().GetGroup(GameMatcher::BlockLeveCompleteDetection()).count() == 0;
+           _game->Resting();
 }
 
 bool DesktopSession::SolveLevel(int index) {
@@ -178,10 +177,7 @@ bool DesktopSession::SolveLevel(int index) {
         ADD_FAILURE() << name << " does not read";
         return false;
     }
-    const auto resting = [&] {
-        return game().GetGroup(GameMatcher::Moving()).count() == 0 &&
-               game().GetGroup(GameMatcher::BlockLeveCompleteDetection()).count() == 0;
-    };
+    const auto resting = [&] { return _game->Resting(); };
     for (HintDirection direction : file.value().hintDirections) {
         // A person swipes once the board shows: the last popup or screen may still be leaving.
         if (!StepUntil([&] { return BoardOpen(); }, 600)) {

@@ -3,16 +3,24 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "app/startup/GameControllerBehaviour.hpp"
 #include "engine/canvas/PointerEventData.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/prefs/Preferences.hpp"
 #include "engine/prefs/SqlitePreferenceStore.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/render/Sprites.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/tween/TweenManager.hpp"
+#include "gameplay/camera/BoardLook.hpp"
+#include "gameplay/level/BoardMeshes.hpp"
 #include "model/game/GameMatcher.hpp"
+#include "model/theme/IThemeConfig.hpp"
 #include "screens/menu/MainMenuView.hpp"
 #include "services/ads/AdService.hpp"
 #include "services/random/RandomService.hpp"
@@ -60,6 +68,22 @@ std::filesystem::path FreshFolder(const std::string& name) {
     return dir;
 }
 
+// The shipped assets in a folder of their own, the board's look file replaced by the given text.
+std::filesystem::path AssetsWithBoardLook(const std::string& name, const std::string& boardLook) {
+    const std::filesystem::path assets = FreshFolder(name);
+    std::filesystem::copy(ROLLWAY_ASSETS_DIR, assets, std::filesystem::copy_options::recursive);
+    std::ofstream(assets / "config" / "BoardLook.json", std::ios::trunc) << boardLook;
+    return assets;
+}
+
+// The colour the board's tray is drawn in, and the one the built-in look gives the run's theme.
+engine::Color WellShown() {
+    return BoardMeshes::WellMaterial()->color();
+}
+engine::Color BuiltInWell(Contexts& contexts) {
+    return BoardLook::BuiltIn().PaletteFor(contexts.config().themeConfig().value->Id()).Well;
+}
+
 bool ReadyToSwipe(Contexts& contexts) {
     GameEntity* player = contexts.game().controlledByPlayerEntity();
     return player != nullptr && player->hasView() &&
@@ -71,13 +95,24 @@ bool ReadyToSwipe(Contexts& contexts) {
 TEST(ProcessStateTest, SecondApplicationInTheProcessSeesNothingOfTheFirst) {
     const std::filesystem::path firstFolder = FreshFolder("first");
     const std::filesystem::path secondFolder = FreshFolder("second");
+    // The first run draws its board in a look of its own; the second one's look file is broken.
+    nlohmann::json changedLook = nlohmann::json::parse(
+        std::ifstream(std::filesystem::path(ROLLWAY_ASSETS_DIR) / "config" / "BoardLook.json"));
+    changedLook["GrooveWidth"] = 0.3;
+    for (nlohmann::json& theme : changedLook["Themes"]) {
+        theme["Well"] = "#FF00FF";
+    }
+    const std::filesystem::path firstAssets = AssetsWithBoardLook("first-assets", changedLook.dump());
+    const std::filesystem::path secondAssets = AssetsWithBoardLook("second-assets", "{\"GrooveWidth\": ");
     const auto gameInitialized = [](AppHarness& harness) {
         return [&harness] { return harness.contexts().app().isGameInitialized(); };
     };
     Census firstAtGameStart;
     int firstGameStartFrame = -1;
     {
-        AppHarness first(AppHarness::Options{firstFolder});
+        AppHarness::Options options{firstFolder};
+        options.assetsDir = firstAssets;
+        AppHarness first(options);
         first.platform().identifier("com.example.first");
         first.Boot();
         firstGameStartFrame = first.StepUntil(gameInitialized(first));
@@ -87,6 +122,8 @@ TEST(ProcessStateTest, SecondApplicationInTheProcessSeesNothingOfTheFirst) {
         // The first level is won with one swipe to the right; its win is stored at once.
         first.contexts().gameState().isStartRound(true);
         ASSERT_GT(first.StepUntil([&] { return ReadyToSwipe(first.contexts()); }), 0);
+        ASSERT_FLOAT_EQ(BoardLook::Current().GrooveWidth, 0.3f);
+        ASSERT_EQ(WellShown(), engine::Color(1.0f, 0.0f, 1.0f, 1.0f));
         first.contexts().input().ReplaceInput(0.0f);
         ASSERT_GT(first.StepUntil([&] { return first.contexts().game().isLevelComplete(); }), 0);
         EXPECT_EQ(engine::Preferences::Current().GetInt(PreferenceKeys::HighestLevel), 1);
@@ -107,13 +144,17 @@ TEST(ProcessStateTest, SecondApplicationInTheProcessSeesNothingOfTheFirst) {
     EXPECT_EQ(RandomService::Game, nullptr);
     EXPECT_EQ(TimeService::Instance, nullptr);
     EXPECT_EQ(TrackingService::Instance, nullptr);
+    EXPECT_EQ(BoardLook::Current(), BoardLook::BuiltIn());
+    EXPECT_EQ(engine::Sprites::Default().Find("Solid"), nullptr) << "the first run's sprites are gone";
     EXPECT_FALSE(engine::Preferences::Current().HasKey(PreferenceKeys::HighestLevel));
     EXPECT_NE(engine::Platform::Current().identifier(), "com.example.first");
     // The first run's store was closed with its progress in it.
     EXPECT_EQ(engine::SqlitePreferenceStore(firstFolder).GetInt(PreferenceKeys::HighestLevel), 1);
 
     {
-        AppHarness second(AppHarness::Options{secondFolder});
+        AppHarness::Options options{secondFolder};
+        options.assetsDir = secondAssets;
+        AppHarness second(options);
         second.Boot();
         EXPECT_EQ(second.StepUntil(gameInitialized(second)), firstGameStartFrame);
         EXPECT_EQ(Take(second), firstAtGameStart);
@@ -122,10 +163,14 @@ TEST(ProcessStateTest, SecondApplicationInTheProcessSeesNothingOfTheFirst) {
         second.contexts().gameState().isStartRound(true);
         ASSERT_GT(second.StepUntil([&] { return ReadyToSwipe(second.contexts()); }), 0);
         EXPECT_EQ(second.contexts().game().currentLevel().Value, 0);
+        // Its broken look file leaves the board in the built-in look, not in the first run's.
+        EXPECT_EQ(BoardLook::Current(), BoardLook::BuiltIn());
+        EXPECT_EQ(WellShown(), BuiltInWell(second.contexts()));
         EXPECT_FALSE(engine::Preferences::Current().HasKey(PreferenceKeys::HighestLevel));
     }
-    std::filesystem::remove_all(firstFolder);
-    std::filesystem::remove_all(secondFolder);
+    for (const std::filesystem::path& folder : {firstFolder, secondFolder, firstAssets, secondAssets}) {
+        std::filesystem::remove_all(folder);
+    }
 }
 
 namespace {

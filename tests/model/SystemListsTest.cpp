@@ -1,11 +1,8 @@
-#include <cxxabi.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 #include "model/app/AppCleanupSystems.hpp"
@@ -20,16 +17,9 @@
 #include "model/gamestate/GameStateEventSystems.hpp"
 #include "model/input/InputCleanupSystems.hpp"
 #include "model/input/InputEventSystems.hpp"
+#include "tests/engine/ecs/SystemTypeName.hpp"
 
 namespace {
-
-std::string TypeName(const engine::ISystem& system) {
-    int status = 0;
-    char* name = abi::__cxa_demangle(typeid(system).name(), nullptr, nullptr, &status);
-    std::string text = status == 0 ? name : typeid(system).name();
-    std::free(name);  // NOLINT(cppcoreguidelines-no-malloc): the demangler hands out malloc memory
-    return text;
-}
 
 struct ListCase {
     const char* list;
@@ -54,11 +44,7 @@ class SystemListsTest : public ::testing::TestWithParam<ListCase> {};
 TEST_P(SystemListsTest, SystemsComeInTheirFixedOrder) {
     Contexts contexts;
     auto list = GetParam().make(contexts);
-    std::vector<std::string> actual;
-    for (const auto& system : list->systems()) {
-        actual.push_back(TypeName(*system));
-    }
-    EXPECT_EQ(actual, GetParam().expected);
+    EXPECT_EQ(ecstest::MemberTypeNames(*list), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -29,6 +29,7 @@
 #include "shell/assets/EngineWorld.hpp"
 #include "shell/config/ConfigAssets.hpp"
 #include "shell/views/EntityView.hpp"
+#include "tests/model/app/InlineMainThreadDispatcher.hpp"
 
 namespace uitest {
 
@@ -46,14 +47,24 @@ protected:
     }
 };
 
+// Which contexts a test world's views are built in: the shared instance, as the game has them, or a
+// holder of the test's own beside a fresh shared one, so that whatever still reads the shared instance
+// finds nothing of the test's.
+enum class ContextsChoice { Shared, Own };
+
 // A fresh world with one pointer-enabled canvas at one canvas unit per pixel, the shipped
-// configurations and themes in the Config and App contexts, the null objects of the services, scripted
-// input, a manual clock and a frame
-// whose hooks feed the event system and the tweens, as the desktop loop wires them. `systems` is run
-// in the update step: the test adds the members it needs in application order, then calls Start().
+// configurations and themes in the Config and App contexts, the null objects of the services, scripted input,
+// a manual clock and a frame whose hooks feed the event system and the tweens, as the desktop loop wires
+// them, and a main-thread dispatcher that delivers at once, since everything here runs on the test's thread.
+// `systems` is run in the update step: the test adds the members it needs in application order, then calls
+// Start().
 struct UiTestWorld {
-    explicit UiTestWorld(glm::ivec2 screen = {540, 960}) {
+    explicit UiTestWorld(glm::ivec2 screen = {540, 960}, ContextsChoice choice = ContextsChoice::Shared) {
         Contexts::sharedInstance(std::make_unique<Contexts>());
+        if (choice == ContextsChoice::Own) {
+            own = std::make_unique<Contexts>();
+        }
+        held = own ? own.get() : &Contexts::sharedInstance();
         Assets::Reset();
         engine::TweenManager::Default().KillAll();
         EngineWorld::Use(&world);
@@ -66,6 +77,7 @@ struct UiTestWorld {
         }
         Config().SetThemeConfig(Theme("Default"));
         InstalledServices::Install(contexts(), {});
+        contexts().app().SetMainThreadDispatcher(&dispatcher);
 
         canvas = &world.CreateObject("Canvas");
         engine::RectTransform::Ensure(*canvas);
@@ -97,9 +109,9 @@ struct UiTestWorld {
     UiTestWorld(const UiTestWorld&) = delete;
     UiTestWorld& operator=(const UiTestWorld&) = delete;
 
-    static Contexts& contexts() { return Contexts::sharedInstance(); }
-    static ConfigContext& Config() { return contexts().config(); }
-    static IThemeConfig* Theme(const std::string& id) {
+    Contexts& contexts() const { return *held; }
+    ConfigContext& Config() const { return contexts().config(); }
+    IThemeConfig* Theme(const std::string& id) const {
         for (AppEntity* entity : contexts().app().GetEntities()) {
             if (entity->hasTheme() && entity->theme().Id == id) {
                 return entity->theme().Value;
@@ -107,7 +119,7 @@ struct UiTestWorld {
         }
         return nullptr;
     }
-    static void UseTheme(const std::string& id) { Config().ReplaceThemeConfig(Theme(id)); }
+    void UseTheme(const std::string& id) const { Config().ReplaceThemeConfig(Theme(id)); }
 
     // Adds the event and cleanup lists after the members the test added, initializes the list and
     // puts it in the update step.
@@ -146,6 +158,9 @@ struct UiTestWorld {
         }
     }
 
+    // Declared before the world, so that the views go before the contexts they hold.
+    std::unique_ptr<Contexts> own;
+    Contexts* held = nullptr;
     engine::World world;
     engine::ManualClock clock;
     engine::Frame frame{world, clock};
@@ -153,6 +168,7 @@ struct UiTestWorld {
     engine::GameObject* canvas = nullptr;
     EntityView* canvasView = nullptr;
     ConfigAssets configs;
+    InlineMainThreadDispatcher dispatcher;
     // Off: one-frame App requests (haptics) stay for the test to count.
     bool appCleanup = true;
     std::unique_ptr<Feature> systems = std::make_unique<Feature>("UiTestSystems");

@@ -23,8 +23,8 @@ namespace uitest {
 // The UI test world drawn by the software renderer into an offscreen window of the same size, with an
 // application audio source and a sound loader that makes a short silent clip for every name.
 struct RenderedUiWorld {
-    explicit RenderedUiWorld(glm::ivec2 screen = {240, 240})
-        : ui(screen), device(engine::SdlRenderDevice::Offscreen(screen)) {
+    explicit RenderedUiWorld(glm::ivec2 screen = {240, 240}, ContextsChoice choice = ContextsChoice::Shared)
+        : ui(screen, choice), device(engine::SdlRenderDevice::Offscreen(screen)) {
         renderer.AddOverlay(canvasRenderer);
         device->keepLastFrame(true);
         engine::Sprites::Default().Clear();
@@ -50,7 +50,7 @@ struct RenderedUiWorld {
         rect.anchoredPosition(centre);
         rect.sizeDelta(size);
         object.AddComponent<engine::Image>();
-        object.AddComponent<UiElement>();
+        object.AddComponent<UiElement>(ui.contexts());
         object.AddComponent<UiImage>().Image = object.GetComponent<engine::Image>();
         return object;
     }

@@ -446,11 +446,15 @@ def emit_contexts(files: Files, contexts: list[Context]) -> None:
     h += ["};", ""]
     files.add("model/contexts/Contexts.hpp", "\n".join(h))
 
-    cpp = ['#include "model/contexts/Contexts.hpp"', "", '#include "engine/ecs/PrimaryEntityIndex.hpp"']
+    cpp = ['#include "model/contexts/Contexts.hpp"', "", '#include "engine/ecs/PrimaryEntityIndex.hpp"',
+           '#include "engine/process/ProcessState.hpp"']
     cpp += [f'#include "model/{folder(c.name)}/{c.name}Matcher.hpp"' for c in order]
     cpp += ["", "namespace {", "std::unique_ptr<Contexts>& SharedSlot() {",
-            "    static std::unique_ptr<Contexts> instance;", "    return instance;", "}", "}  // namespace", "",
-            "Contexts::Contexts() {"]
+            "    static std::unique_ptr<Contexts> instance;", "    return instance;", "}", "",
+            "// Last of the process's values, since the others hold entities of these contexts.",
+            "[[maybe_unused]] const bool kRegistered = engine::ProcessState::Global().Register(",
+            '    engine::ProcessState::Stage::Entities, "Contexts", [] { SharedSlot() = std::make_unique<Contexts>(); });',
+            "}  // namespace", "", "Contexts::Contexts() {"]
     cpp += [f"    _{lower_first(c.name)} = std::make_unique<{c.name}Context>();" for c in order]
     cpp += ["    InitializeEntityIndices();", "}", "", "Contexts::~Contexts() = default;", "",
             "Contexts& Contexts::sharedInstance() {", "    auto& slot = SharedSlot();", "    if (!slot) {",

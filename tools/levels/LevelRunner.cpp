@@ -107,7 +107,8 @@ bool LevelRunner::Use(const LevelFile& level) {
     _level.reset();
     LevelFile standIn = level;
     standIn.name = _app->configs().GameConfig->Levels().front();
-    if (!LevelTemplates::Register(_app->world(), std::move(standIn), _app->configs().GameConfig->Speed(),
+    if (!LevelTemplates::Register(_app->world(), _app->contexts(), std::move(standIn),
+                                  _app->configs().GameConfig->Speed(),
                                   [this](const std::string& name) { return _app->sounds().Load(name); })) {
         return false;
     }

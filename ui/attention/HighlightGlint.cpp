@@ -5,10 +5,6 @@
 #include "model/config/IViewConfig.hpp"
 #include "model/contexts/Contexts.hpp"
 
-void HighlightGlint::Awake() {
-    _contexts = &Contexts::sharedInstance();
-}
-
 void HighlightGlint::StartAnimation() {
     if (_glintStripe == nullptr) {
         return;

@@ -11,6 +11,8 @@ class Contexts;
 // A stripe that sweeps across the widget, once every glint delay plus glint duration.
 class HighlightGlint : public UiAnimation {
 public:
+    explicit HighlightGlint(Contexts& contexts) : _contexts(&contexts) {}
+
     engine::RectTransform* _glintStripe = nullptr;
     glm::vec2 _startAnchor{0.0f, 1.0f};
     glm::vec2 _endAnchor{1.0f, 0.0f};
@@ -19,10 +21,9 @@ public:
     void StopAnimation() override;
 
 protected:
-    void Awake() override;
     void OnDestroy() override { _sequence.Kill(); }
 
 private:
-    Contexts* _contexts = nullptr;
+    Contexts* _contexts;
     engine::SequenceHandle _sequence;
 };

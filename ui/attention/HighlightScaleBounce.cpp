@@ -6,7 +6,6 @@
 
 void HighlightScaleBounce::Awake() {
     _initialScale = transform().localScale();
-    _contexts = &Contexts::sharedInstance();
 }
 
 void HighlightScaleBounce::StartAnimation() {

@@ -11,6 +11,8 @@ class Contexts;
 // back while it is not.
 class HighlightScaleBounce : public UiAnimation {
 public:
+    explicit HighlightScaleBounce(Contexts& contexts) : _contexts(&contexts) {}
+
     void StartAnimation() override;
     void StopAnimation() override;
 
@@ -21,5 +23,5 @@ protected:
 private:
     glm::vec3 _initialScale{1.0f};
     engine::TweenHandle _tween;
-    Contexts* _contexts = nullptr;
+    Contexts* _contexts;
 };

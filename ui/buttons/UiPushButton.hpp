@@ -56,8 +56,9 @@ public:
         if (HasRecord() && IsThemeable()) {
             UpdateButtonDown();
         }
+        // A record comes from the element's theme, so there is an element to take the contexts from.
         if (HasRecord()) {
-            UiAssets::PlaySound(Contexts::sharedInstance(), Sound());
+            UiAssets::PlaySound(uiElement()->contexts(), Sound());
         }
     }
 
@@ -74,7 +75,7 @@ public:
         if (HasRecord()) {
             const float pitch = ClickPitch();
             if (pitch != 0.0f) {
-                UiAssets::PlaySound(Contexts::sharedInstance(), Sound(), pitch);
+                UiAssets::PlaySound(uiElement()->contexts(), Sound(), pitch);
             }
         }
         _onClick.Invoke(static_cast<TButton&>(*this));

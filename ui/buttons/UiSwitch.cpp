@@ -13,12 +13,11 @@ void UiSwitch::SetIsToggled(bool isToggled, bool animated) {
     _isAnimated = animated;
     UpdateState();
     if (animated) {
-        Contexts& contexts = Contexts::sharedInstance();
         UiElement* element = uiElement();
         if (const IThemeConfig* theme = element != nullptr ? element->Theme() : nullptr) {
-            UiAssets::PlaySound(contexts, theme->Button().Sound);
+            UiAssets::PlaySound(_contexts, theme->Button().Sound);
         }
-        UiAssets::SelectionFeedback(contexts);
+        UiAssets::SelectionFeedback(_contexts);
     }
     _onToggle.Invoke(*this);
 }

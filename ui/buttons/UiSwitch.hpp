@@ -10,6 +10,8 @@
 #include "ui/elements/UiImage.hpp"
 #include "ui/elements/UiWidget.hpp"
 
+class Contexts;
+
 // The on/off switch: a knob that slides between two places over a themed track. A flip with animation
 // also plays the button sound and asks for the haptic selection tick.
 class UiSwitch : public UiWidget,
@@ -17,6 +19,8 @@ class UiSwitch : public UiWidget,
                  public engine::IPointerDownHandler,
                  public engine::IPointerExitHandler {
 public:
+    explicit UiSwitch(Contexts& contexts) : _contexts(contexts) {}
+
     using ToggleCallback = ClickDelegate<UiSwitch>::Callback;
 
     UiImage* Outer = nullptr;
@@ -47,6 +51,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    Contexts& _contexts;
     bool _isToggled = true;
     ClickDelegate<UiSwitch> _onToggle;
     bool _isPointerDown = false;

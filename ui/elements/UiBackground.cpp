@@ -49,13 +49,14 @@ void UiBackground::UpdateState() {
 
 void UiBackground::OnAnySafeArea(AppEntity*, int32_t top, int32_t bottom, int32_t, int32_t) {
     auto& rect = engine::RectTransform::Ensure(gameObject());
+    const AppContext& app = _contexts.app();
     rect.anchoredPosition(
-        {0.0f, static_cast<float>(SafeAreaUtil::CalculatePhysicalHeight((top - bottom) / 2))});
-    rect.sizeDelta({0.0f, static_cast<float>(SafeAreaUtil::CalculatePhysicalHeight(top + bottom) + 1)});
+        {0.0f, static_cast<float>(SafeAreaUtil::CalculatePhysicalHeight(app, (top - bottom) / 2))});
+    rect.sizeDelta({0.0f, static_cast<float>(SafeAreaUtil::CalculatePhysicalHeight(app, top + bottom) + 1)});
 }
 
 void UiBackground::OnEnable() {
-    AppContext& app = Contexts::sharedInstance().app();
+    AppContext& app = _contexts.app();
     _listener = app.CreateEntity();
     _listener->AddAnySafeAreaListener(this);
     if (app.hasSafeArea()) {

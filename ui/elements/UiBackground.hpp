@@ -6,9 +6,13 @@
 #include "ui/elements/UiImage.hpp"
 #include "ui/elements/UiWidget.hpp"
 
+class Contexts;
+
 // A full-screen background in the theme's look that reaches past the safe area into both insets.
 class UiBackground : public UiWidget, public IAnySafeAreaListener {
 public:
+    explicit UiBackground(Contexts& contexts) : _contexts(contexts) {}
+
     UiImage* Image = nullptr;
     UiBackgroundStyle Style = UiBackgroundStyle::Background;
 
@@ -36,5 +40,6 @@ protected:
 private:
     void DropListener();
 
+    Contexts& _contexts;
     AppEntity* _listener = nullptr;
 };

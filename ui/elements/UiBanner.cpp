@@ -13,7 +13,7 @@ void UiBanner::Awake() {
     } else if (auto* graphic = GetComponent<engine::Image>()) {
         graphic->enabled(false);
     }
-    AppContext& app = Contexts::sharedInstance().app();
+    AppContext& app = _contexts.app();
     _listener = app.CreateEntity();
     _listener->AddAnyAdsDisabledListener(this);
     _listener->AddAnyAdsDisabledRemovedListener(this);
@@ -30,7 +30,7 @@ void UiBanner::OnAnyAdsDisabledRemoved(AppEntity*) {
 }
 
 void UiBanner::OnAnySafeArea(AppEntity*, int32_t, int32_t, int32_t, int32_t) {
-    const auto height = static_cast<float>(SafeAreaUtil::CalculatePhysicalHeight(Height));
+    const auto height = static_cast<float>(SafeAreaUtil::CalculatePhysicalHeight(_contexts.app(), Height));
     engine::RectTransform::Ensure(gameObject()).sizeDelta({0.0f, height});
     if (auto* layout = GetComponent<engine::LayoutElement>()) {
         layout->preferredHeight(height);

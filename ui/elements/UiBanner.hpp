@@ -3,6 +3,8 @@
 #include "engine/scene/Behaviour.hpp"
 #include "model/app/AppListeners.hpp"
 
+class Contexts;
+
 // The spacer that keeps room for the banner ad: hidden while ads are disabled, as high as the banner
 // once the safe area is known.
 class UiBanner : public engine::Behaviour,
@@ -10,6 +12,8 @@ class UiBanner : public engine::Behaviour,
                  public IAnyAdsDisabledRemovedListener,
                  public IAnySafeAreaListener {
 public:
+    explicit UiBanner(Contexts& contexts) : _contexts(contexts) {}
+
     // Pixels.
     int Height = 150;
 
@@ -22,5 +26,6 @@ protected:
     void OnDestroy() override;
 
 private:
+    Contexts& _contexts;
     AppEntity* _listener = nullptr;
 };

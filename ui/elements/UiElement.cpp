@@ -37,7 +37,7 @@ IThemeConfig* UiElement::Theme() {
     if (_themeConfig != nullptr) {
         return _themeConfig;
     }
-    ConfigContext& config = Contexts::sharedInstance().config();
+    ConfigContext& config = _contexts.config();
     IThemeConfig* current = config.hasThemeConfig() ? config.themeConfig().value : nullptr;
     if (_listener != nullptr) {
         _themeConfig = current;
@@ -68,7 +68,7 @@ void UiElement::OnAnyThemeConfig(ConfigEntity*, IThemeConfig* value) {
 
 void UiElement::OnEnable() {
     _themeConfig = nullptr;
-    _listener = Contexts::sharedInstance().config().CreateEntity();
+    _listener = _contexts.config().CreateEntity();
     _listener->AddAnyThemeConfigListener(this);
 }
 

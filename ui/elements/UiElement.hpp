@@ -4,13 +4,19 @@
 #include "model/config/ConfigListeners.hpp"
 
 class ConfigEntity;
+class Contexts;
 class IThemeConfig;
 class IUiElementDelegate;
 
 // The shared state of a widget: whether it may be themed, whether it and every enclosing element are
-// enabled, and the current theme, which it hears of while its object is active.
+// enabled, and the current theme, which it hears of while its object is active. It keeps the contexts
+// of the view it was built into, which must outlive it.
 class UiElement : public engine::Behaviour, public IAnyThemeConfigListener {
 public:
+    explicit UiElement(Contexts& contexts) : _contexts(contexts) {}
+
+    Contexts& contexts() const { return _contexts; }
+
     // When false the widget keeps its authored look.
     bool IsThemeable = true;
 
@@ -36,6 +42,7 @@ protected:
 private:
     void DropListener();
 
+    Contexts& _contexts;
     IUiElementDelegate* _delegate = nullptr;
     bool _delegateLookedUp = false;
     IThemeConfig* _themeConfig = nullptr;

@@ -1,12 +1,17 @@
 #include "ui/elements/UiLabel.hpp"
 
+#include "engine/process/ProcessState.hpp"
 #include "model/contexts/Contexts.hpp"
 #include "ui/elements/UiElement.hpp"
 #include "ui/theme/ThemeStyles.hpp"
 
 namespace {
 const std::string kEmpty;
-}
+
+// Each run installs the texts of its own localization.
+[[maybe_unused]] const bool kRegistered = engine::ProcessState::Global().Register(
+    engine::ProcessState::Stage::Values, "UiLabel", [] { UiLabel::UseTextSource(nullptr); });
+}  // namespace
 
 UiLabel::TextSource& UiLabel::Source() {
     static TextSource source;
@@ -49,7 +54,7 @@ void UiLabel::LocalizeTextKey(std::string key) {
 }
 
 void UiLabel::Localize() {
-    AppContext& app = Contexts::sharedInstance().app();
+    AppContext& app = _contexts.app();
     if (!IsLocalizable || !app.hasLocalization() || app.localization().value == nullptr || !Source()) {
         return;
     }
@@ -74,7 +79,7 @@ void UiLabel::OnAnyLocalization(AppEntity*, Localization*) {
 }
 
 void UiLabel::OnEnable() {
-    _listener = Contexts::sharedInstance().app().CreateEntity();
+    _listener = _contexts.app().CreateEntity();
     _listener->AddAnyLocalizationListener(this);
     UpdateState();
     Localize();

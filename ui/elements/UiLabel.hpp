@@ -9,10 +9,14 @@
 #include "model/theme/UiLabelStyle.hpp"
 #include "ui/elements/UiWidget.hpp"
 
+class Contexts;
+
 // Themed, localized text. A localizable label shows the text of its key whenever it is enabled and
 // whenever the texts are replaced; a text set by code stays only until then.
 class UiLabel : public UiWidget, public IAnyLocalizationListener {
 public:
+    explicit UiLabel(Contexts& contexts) : _contexts(contexts) {}
+
     // How a key becomes text: given the current texts and a key, the text, or nothing to keep the
     // label's own. The localization installs it; until then labels keep their authored text.
     using TextSource = std::function<std::optional<std::string>(Localization& texts, const std::string& key)>;
@@ -44,5 +48,6 @@ private:
     static TextSource& Source();
     void DropListener();
 
+    Contexts& _contexts;
     AppEntity* _listener = nullptr;
 };

@@ -24,14 +24,6 @@ constexpr const char* kName = "AsyncLoading";
 constexpr const char* kOuterSprite = "AsyncLoadingOuter";
 constexpr const char* kInnerSprite = "AsyncLoadingInner";
 
-float PositiveSize(const ConfigJson& json, const char* field) {
-    const float value = json.Float(field);
-    if (!(value > 0.0f)) {
-        json.Fail(field, "must be above 0");
-    }
-    return value;
-}
-
 UiImage& CentredPart(engine::GameObject& root, const char* name, float size, const char* sprite) {
     engine::GameObject& object = root.CreateChild(name);
     auto& rect = engine::RectTransform::Ensure(object);
@@ -53,8 +45,8 @@ AsyncLoadingLook AsyncLoadingLook::Load(const std::filesystem::path& file) {
     try {
         const ConfigJson json = ConfigJson::ParseFile(file);
         AsyncLoadingLook read;
-        read.OuterSize = PositiveSize(json, "OuterSize");
-        read.InnerSize = PositiveSize(json, "InnerSize");
+        read.OuterSize = json.PositiveFloat("OuterSize");
+        read.InnerSize = json.PositiveFloat("InnerSize");
         read.OuterCornerRadius = json.NonNegativeFloat("OuterCornerRadius");
         const std::vector<float> rotation = json.Floats("RotationVector");
         if (rotation.size() != 3) {
@@ -69,7 +61,7 @@ AsyncLoadingLook AsyncLoadingLook::Load(const std::filesystem::path& file) {
     return look;
 }
 
-void AsyncLoadingTemplate::Register(engine::World& world, const AsyncLoadingLook& look) {
+void AsyncLoadingTemplate::Register(engine::World& world, Contexts& contexts, const AsyncLoadingLook& look) {
     engine::Sprites& sprites = engine::Sprites::Default();
     const float radius = std::min(look.OuterCornerRadius, look.OuterSize / 2.0f);
     // Drawn whole at its own size: no nine-slice border, so that the corners turn with the square.
@@ -78,11 +70,11 @@ void AsyncLoadingTemplate::Register(engine::World& world, const AsyncLoadingLook
                                                {look.OuterSize, look.OuterSize}, radius, plain));
     sprites.Register(engine::Sprite::FromShape(kInnerSprite, engine::SpriteShape::Circle,
                                                {look.InnerSize, look.InnerSize}, 0.0f, plain));
-    world.templates().Register(kName, [look](engine::GameObject& root) {
+    world.templates().Register(kName, [&contexts, look](engine::GameObject& root) {
         engine::RectTransform::Stretch(root);
-        root.AddComponent<UiElement>();
+        root.AddComponent<UiElement>(contexts);
         // The background takes every press, so nothing under the overlay reacts while it is up.
-        auto& background = root.AddComponent<UiBackground>();
+        auto& background = root.AddComponent<UiBackground>(contexts);
         background.Image = &root.AddComponent<UiImage>();
         background.Image->Image = &root.AddComponent<engine::Image>();
         background.Style = UiBackgroundStyle::AsyncLoadingBackground;

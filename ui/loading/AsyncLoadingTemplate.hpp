@@ -7,6 +7,7 @@
 namespace engine {
 class World;
 }
+class Contexts;
 
 // The overlay's own shapes and spin; its colours come from the theme.
 struct AsyncLoadingLook {
@@ -21,10 +22,10 @@ struct AsyncLoadingLook {
 };
 
 // Registers the "AsyncLoading" view: a full-screen themed background with the spinning two-part
-// indicator in its middle.
+// indicator in its middle, its widgets in the given contexts.
 class AsyncLoadingTemplate {
 public:
     AsyncLoadingTemplate() = delete;
 
-    static void Register(engine::World& world, const AsyncLoadingLook& look);
+    static void Register(engine::World& world, Contexts& contexts, const AsyncLoadingLook& look);
 };

@@ -17,7 +17,6 @@ ISwipeBackScreen* Swipeable(ModalEntityView* view) {
 }  // namespace
 
 void BackAreaView::Awake() {
-    _contexts = &Contexts::sharedInstance();
     _modalUiScreen = GetComponentInParent<ModalEntityView>(true);
     if (auto* image = GetComponent<engine::Image>()) {
         image->alpha(0.0f);

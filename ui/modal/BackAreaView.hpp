@@ -18,6 +18,8 @@ class BackAreaView : public engine::Behaviour,
                      public engine::IDragHandler,
                      public engine::IEndDragHandler {
 public:
+    explicit BackAreaView(Contexts& contexts) : _contexts(&contexts) {}
+
     void OnBeginDrag(engine::PointerEventData& eventData) override;
     void OnDrag(engine::PointerEventData& eventData) override;
     void OnEndDrag(engine::PointerEventData& eventData) override;
@@ -29,7 +31,7 @@ private:
     bool CanGoBack() const;
     float ScreenWidth() const;
 
-    Contexts* _contexts = nullptr;
+    Contexts* _contexts;
     engine::ObjectRef<ModalEntityView> _modalUiScreen;
     glm::vec2 _startPosition{0.0f};
     engine::ObjectRef<ModalEntityView> _previousUiScreen;

@@ -4,7 +4,6 @@
 #include "model/contexts/Contexts.hpp"
 
 void AbstractSafeArea::Start() {
-    _contexts = &Contexts::sharedInstance();
     _listener = _contexts->app().CreateEntity();
     _listener->AddAnySafeAreaListener(this);
     AppContext& app = _contexts->app();

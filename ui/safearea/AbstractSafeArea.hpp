@@ -10,6 +10,8 @@ class Contexts;
 // SafeArea event.
 class AbstractSafeArea : public engine::Behaviour, public IAnySafeAreaListener {
 public:
+    explicit AbstractSafeArea(Contexts& contexts) : _contexts(&contexts) {}
+
     void OnAnySafeArea(AppEntity* entity, int32_t top, int32_t bottom, int32_t left,
                        int32_t right) override = 0;
 
@@ -20,7 +22,7 @@ protected:
     void Start() override;
     void OnDestroy() override;
 
-    Contexts* _contexts = nullptr;
+    Contexts* _contexts;
 
 private:
     AppEntity* _listener = nullptr;

@@ -9,6 +9,8 @@
 // its centre moves onto the safe area's centre.
 class SafeAreaCamera : public AbstractSafeArea {
 public:
+    using AbstractSafeArea::AbstractSafeArea;
+
     void OnAnySafeArea(AppEntity* entity, int32_t top, int32_t bottom, int32_t left, int32_t right) override;
 
     float _targetAspectRatio = 0.5625f;

@@ -10,16 +10,20 @@ void SafeAreaCanvas::OnAnySafeArea(AppEntity*, int32_t top, int32_t bottom, int3
         scaler->referenceResolution(app.safeAreaFactor().RequiredCanvasSize);
     }
     if (auto* element = Top.get()) {
-        element->preferredHeight(static_cast<float>(SafeAreaUtil::CalculatePhysicalHeight(top)));
+        element->preferredHeight(
+            static_cast<float>(SafeAreaUtil::CalculatePhysicalHeight(_contexts->app(), top)));
     }
     if (auto* element = Bottom.get()) {
-        element->preferredHeight(static_cast<float>(SafeAreaUtil::CalculatePhysicalHeight(bottom)));
+        element->preferredHeight(
+            static_cast<float>(SafeAreaUtil::CalculatePhysicalHeight(_contexts->app(), bottom)));
     }
     // The side spacers are widths: a side inset converts by the same factor as the vertical ones.
     if (auto* element = Left.get()) {
-        element->preferredWidth(static_cast<float>(SafeAreaUtil::CalculatePhysicalHeight(left)));
+        element->preferredWidth(
+            static_cast<float>(SafeAreaUtil::CalculatePhysicalHeight(_contexts->app(), left)));
     }
     if (auto* element = Right.get()) {
-        element->preferredWidth(static_cast<float>(SafeAreaUtil::CalculatePhysicalHeight(right)));
+        element->preferredWidth(
+            static_cast<float>(SafeAreaUtil::CalculatePhysicalHeight(_contexts->app(), right)));
     }
 }

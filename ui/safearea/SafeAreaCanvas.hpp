@@ -8,6 +8,8 @@
 // the inset spacers to the insets.
 class SafeAreaCanvas : public AbstractSafeArea {
 public:
+    using AbstractSafeArea::AbstractSafeArea;
+
     engine::ObjectRef<engine::LayoutElement> Top;
     engine::ObjectRef<engine::LayoutElement> Bottom;
     engine::ObjectRef<engine::LayoutElement> Left;

@@ -3,11 +3,18 @@
 #include "model/contexts/Contexts.hpp"
 
 int SafeAreaUtil::CalculatePhysicalHeight(int pixels) {
-    return CalculatePhysicalHeight(static_cast<float>(pixels));
+    return CalculatePhysicalHeight(Contexts::sharedInstance().app(), static_cast<float>(pixels));
 }
 
 int SafeAreaUtil::CalculatePhysicalHeight(float pixels) {
-    AppContext& app = Contexts::sharedInstance().app();
+    return CalculatePhysicalHeight(Contexts::sharedInstance().app(), pixels);
+}
+
+int SafeAreaUtil::CalculatePhysicalHeight(const AppContext& app, int pixels) {
+    return CalculatePhysicalHeight(app, static_cast<float>(pixels));
+}
+
+int SafeAreaUtil::CalculatePhysicalHeight(const AppContext& app, float pixels) {
     if (!app.hasSafeAreaFactor()) {
         return static_cast<int>(pixels);
     }

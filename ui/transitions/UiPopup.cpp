@@ -105,7 +105,7 @@ engine::SequenceHandle UiPopup::Transition(float alpha, float scale, float durat
 void UiPopup::Show(Callback onComplete) {
     KillTweens();
     const GoBackKind kind = CanGoBack() ? GoBackKind::GoBack : GoBackKind::BlockGoBack;
-    AppContext& app = Contexts::sharedInstance().app();
+    AppContext& app = _contexts.app();
     if (_addedEntry) {
         GoBackActionsExtension::RemoveGoBackAction(app, Entry(*_addedEntry));
     }
@@ -132,7 +132,7 @@ void UiPopup::Hide(Callback onComplete) {
         delegate->RemoveListeners();
     }
     if (_addedEntry) {
-        GoBackActionsExtension::RemoveGoBackAction(Contexts::sharedInstance().app(), Entry(*_addedEntry));
+        GoBackActionsExtension::RemoveGoBackAction(_contexts.app(), Entry(*_addedEntry));
         _addedEntry.reset();
     }
     const IThemeConfig* theme = uiElement() != nullptr ? uiElement()->Theme() : nullptr;

@@ -9,6 +9,7 @@
 #include "ui/elements/UiImage.hpp"
 #include "ui/elements/UiWidget.hpp"
 
+class Contexts;
 class GameEntity;
 class IModalDelegate;
 class UiImageButton;
@@ -17,6 +18,8 @@ class UiImageButton;
 // when its back button is active and is swallowed otherwise; once it is hidden it has no say.
 class UiPopup : public UiWidget {
 public:
+    explicit UiPopup(Contexts& contexts) : _contexts(contexts) {}
+
     using Callback = std::function<void(UiPopup&)>;
 
     UiImage* Popup = nullptr;
@@ -54,6 +57,7 @@ private:
     engine::SequenceHandle Transition(float alpha, float scale, float duration,
                                       const engine::Easing& scaleEase, std::function<void()> onComplete);
 
+    Contexts& _contexts;
     IModalDelegate* _delegate = nullptr;
     bool _delegateLookedUp = false;
     engine::SequenceHandle _showTween;

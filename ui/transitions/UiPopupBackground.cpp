@@ -9,7 +9,7 @@
 #include "ui/elements/UiElement.hpp"
 
 void UiPopupBackground::Awake() {
-    _listener = Contexts::sharedInstance().app().CreateEntity();
+    _listener = _contexts.app().CreateEntity();
     _listener->AddAnyModalStackListener(this);
     if (Background != nullptr && uiElement() != nullptr) {
         if (const IThemeConfig* theme = uiElement()->Theme()) {

@@ -7,10 +7,14 @@
 #include "ui/elements/UiBackground.hpp"
 #include "ui/elements/UiWidget.hpp"
 
+class Contexts;
+
 // The one dimmer behind the top popup: it follows the popup stack, fading in behind the first popup
 // and out once the last one has gone. It shares its parent with the popups.
 class UiPopupBackground : public UiWidget, public IAnyModalStackListener {
 public:
+    explicit UiPopupBackground(Contexts& contexts) : _contexts(contexts) {}
+
     UiBackground* Background = nullptr;
 
     void OnAnyModalStack(AppEntity* entity, const ModalCategory& category,
@@ -26,6 +30,7 @@ protected:
 private:
     float Duration();
 
+    Contexts& _contexts;
     AppEntity* _listener = nullptr;
     bool _isShowing = false;
     engine::TweenHandle _tween;

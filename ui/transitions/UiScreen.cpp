@@ -103,7 +103,7 @@ engine::SequenceHandle UiScreen::Slide(glm::vec2 anchorMin, glm::vec2 anchorMax,
 void UiScreen::Show(Callback onComplete) {
     KillTweens();
     if (CanGoBack()) {
-        GoBackActionsExtension::AddGoBackAction(Contexts::sharedInstance().app(), GoBackEntry());
+        GoBackActionsExtension::AddGoBackAction(_contexts.app(), GoBackEntry());
     }
     _showTween = Slide(kOnMin, kOnMax, [this, onComplete = std::move(onComplete)] {
         AddListeners();
@@ -122,7 +122,7 @@ void UiScreen::Hide(Callback onComplete) {
     if (IModalDelegate* delegate = Delegate()) {
         delegate->RemoveListeners();
     }
-    GoBackActionsExtension::RemoveGoBackAction(Contexts::sharedInstance().app(), GoBackEntry());
+    GoBackActionsExtension::RemoveGoBackAction(_contexts.app(), GoBackEntry());
     _hideTween = Slide(kRightMin, kRightMax, [this, onComplete = std::move(onComplete)] {
         if (onComplete) {
             onComplete(*this);

@@ -8,6 +8,7 @@
 #include "model/game/GameTypes.hpp"
 #include "ui/elements/UiWidget.hpp"
 
+class Contexts;
 class GameEntity;
 class IModalDelegate;
 class UiImageButton;
@@ -17,6 +18,8 @@ class UiImageButton;
 // it by hand. Its listeners are attached only while it is on top and at rest.
 class UiScreen : public UiWidget {
 public:
+    explicit UiScreen(Contexts& contexts) : _contexts(contexts) {}
+
     using Callback = std::function<void(UiScreen&)>;
 
     UiImageButton* BackButton = nullptr;
@@ -52,6 +55,7 @@ private:
     engine::SequenceHandle Slide(glm::vec2 anchorMin, glm::vec2 anchorMax, std::function<void()> onComplete);
     GoBackAction GoBackEntry() const;
 
+    Contexts& _contexts;
     IModalDelegate* _delegate = nullptr;
     bool _delegateLookedUp = false;
     engine::SequenceHandle _showTween;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/log/Logger.hpp"
+#include "engine/process/ProcessState.hpp"
 
 namespace engine::sdk {
 
@@ -15,6 +16,9 @@ AdNetwork*& Installed() {
     static AdNetwork* network = nullptr;
     return network;
 }
+
+[[maybe_unused]] const bool kRegistered = ProcessState::Global().Register(
+    ProcessState::Stage::Values, "AdNetwork", [] { AdNetwork::Use(nullptr); });
 
 }  // namespace
 

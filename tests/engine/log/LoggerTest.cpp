@@ -11,6 +11,7 @@
 
 #include "engine/log/CapturingAppender.hpp"
 #include "engine/log/LogRegistry.hpp"
+#include "engine/process/ProcessState.hpp"
 
 namespace engine {
 namespace {
@@ -97,6 +98,28 @@ TEST(LoggerTest, ThresholdsOfLoggerAndRegistryBothApply) {
         EXPECT_EQ(capture->entries().size(), c.written ? 1u : 0u);
         EXPECT_EQ(logger.IsEnabled(c.level), c.written);
     }
+}
+
+// A new application starts with loggers as fresh as its own, but still heard by what the program hosting it
+// installed before it started.
+TEST(LoggerTest, AProcessResetForgetsEachLoggersSettingsAndKeepsTheRegistrys) {
+    LogRegistry& registry = LogRegistry::Global();
+    auto host = std::make_shared<CapturingAppender>();
+    registry.AddAppender(host);
+    registry.threshold(LogLevel::Info);
+    Logger& logger = registry.GetLogger("ProcessResetProbe");
+    auto own = std::make_shared<CapturingAppender>();
+    logger.AddAppender(own);
+    logger.threshold(LogLevel::Error);
+
+    ProcessState::Global().Reset();
+    logger.Debug("below the registry's threshold");
+    logger.Warn("heard");
+    registry.RemoveAppender(host);
+    registry.threshold(LogLevel::On);
+
+    EXPECT_EQ(host->entries(), (std::vector<LogEntry>{{LogLevel::Warn, "ProcessResetProbe", "heard"}}));
+    EXPECT_TRUE(own->entries().empty());
 }
 
 // Appends the message to a shared string in two halves: unless calls are serialised, concurrent

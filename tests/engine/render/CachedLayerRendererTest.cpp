@@ -64,6 +64,9 @@ TEST_F(CachedLayerRendererTest, DrawsItsLayerOnceBelowTheRestUntilSomethingChang
     EXPECT_EQ(PixelAt(*frame, 2, 2), Color32(0, 0, 0));
     Frame();
     EXPECT_EQ(cache->redraws(), 1);
+    ASSERT_NE(cache->picture(), nullptr);
+    EXPECT_EQ(cache->picture()->width(), 64) << "no more pixels than the output shows";
+    EXPECT_EQ(cache->picture()->height(), 64);
 
     SpriteRenderer& added = Square(Color(0, 0, 1, 1), {-0.8f, -0.8f, 0});
     frame = Frame();
@@ -85,6 +88,31 @@ TEST_F(CachedLayerRendererTest, DrawsItsLayerOnceBelowTheRestUntilSomethingChang
     added.gameObject().SetActive(false);
     Frame();
     EXPECT_EQ(cache->redraws(), 6) << "the view, the clear colour and the set of pieces each redraw it";
+}
+
+TEST_F(CachedLayerRendererTest, PiecesThatComeOnTopAreDrawnOntoThePicture) {
+    SpriteRenderer& below = Square(Color(1, 0, 0, 1), {0, 0, 0});
+    below.sortingOrder(-10);
+    Frame();
+    SpriteRenderer& above = Square(Color(0, 0, 1, 1), {0.5f, 0.5f, 0});
+    above.sortingOrder(10);
+    auto frame = Frame();
+    EXPECT_EQ(cache->redraws(), 2);
+    EXPECT_EQ(PixelAt(*frame, 24, 24), Color32(255, 0, 0)) << "what was drawn stays";
+    EXPECT_EQ(PixelAt(*frame, 36, 36), Color32(0, 0, 255)) << "the new piece lies over it";
+
+    // A piece that belongs under what is drawn needs the whole layer again.
+    SpriteRenderer& under = Square(Color(0, 1, 0, 1), {-0.5f, -0.5f, 0});
+    under.sortingOrder(-20);
+    frame = Frame();
+    EXPECT_EQ(PixelAt(*frame, 24, 24), Color32(255, 0, 0)) << "still under the first piece";
+    EXPECT_EQ(PixelAt(*frame, 12, 12), Color32(0, 255, 0));
+    EXPECT_EQ(PixelAt(*frame, 36, 36), Color32(0, 0, 255));
+
+    // Taken away, a piece leaves no trace.
+    above.gameObject().SetActive(false);
+    frame = Frame();
+    EXPECT_EQ(PixelAt(*frame, 56, 56), Color32(0, 0, 0));
 }
 
 TEST_F(CachedLayerRendererTest, OnTheNullBackEndTheLayerIsDrawnEveryFrame) {

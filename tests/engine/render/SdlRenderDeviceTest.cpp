@@ -2,6 +2,7 @@
 
 #include <array>
 #include <random>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -20,10 +21,12 @@ std::array<Vertex, 4> Square(float left, float bottom, float size, Color32 color
 
 constexpr std::array<int, 6> kQuad{0, 1, 2, 0, 2, 3};
 
+Color32 PixelAt(const Bitmap& frame, int x, int y) {
+    return frame.Pixel(x, frame.height() - 1 - y);
+}
+
 class SdlRenderDeviceTest : public ::testing::Test {
 protected:
-    Color32 PixelAt(const Bitmap& frame, int x, int y) { return frame.Pixel(x, frame.height() - 1 - y); }
-
     std::unique_ptr<SdlRenderDevice> device = SdlRenderDevice::Offscreen({64, 64});
 };
 
@@ -41,6 +44,18 @@ TEST_F(SdlRenderDeviceTest, DrawsInScreenPixelsFromTheBottomLeftWithinTheClip) {
     EXPECT_EQ(PixelAt(*frame, 8, 40), Color32(0, 0, 0)) << "above the square";
     EXPECT_EQ(device->frameStats().drawCalls, 1);
     EXPECT_EQ(device->frameStats().triangles, 2);
+}
+
+TEST_F(SdlRenderDeviceTest, ReadsAFrameIntoABitmapOfItsSizeOnly) {
+    device->BeginFrame(Color(0, 0, 1, 1));
+    Bitmap frame(64, 64);
+    const auto version = frame.version();
+    ASSERT_TRUE(device->ReadPixels(frame));
+    EXPECT_EQ(PixelAt(frame, 10, 10), Color32(0, 0, 255));
+    EXPECT_GT(frame.version(), version) << "a device that shows it uploads it again";
+    Bitmap small(8, 8);
+    EXPECT_FALSE(device->ReadPixels(small));
+    device->EndFrame();
 }
 
 TEST_F(SdlRenderDeviceTest, TexturesFollowTheirBitmapsEditsAndGoWithThem) {
@@ -112,6 +127,61 @@ TEST_F(SdlRenderDeviceTest, AFrameWithNothingDrawnIsStillCleared) {
     device->BeginFrame(Color(1.0f, 0.0f, 0.0f, 1.0f));
     EXPECT_EQ(PixelAt(*device->ReadPixels(), 10, 10), Color32(255, 0, 0));
 }
+
+// A window's device either draws only what changed over the pixels it kept (software) or draws every
+// changed frame whole (hardware, whose back buffer keeps nothing); either way a frame equal to the one
+// before is neither drawn nor presented, and reading it back still gives its pixels.
+struct StillFrameMode {
+    const char* name;
+    void (SdlRenderDevice::*set)(bool);
+    double movedShare;  // what a frame with one small square moved draws
+};
+
+class SdlRenderDeviceStillFrames : public ::testing::TestWithParam<StillFrameMode> {};
+
+TEST_P(SdlRenderDeviceStillFrames, AreNeitherDrawnNorPresentedUntilSomethingChanges) {
+    auto device = SdlRenderDevice::Offscreen({64, 64});
+    ASSERT_NE(device, nullptr);
+    (device.get()->*GetParam().set)(true);
+    const auto frame = [&](float left, bool read) {
+        device->BeginFrame(Color::Black());
+        device->DrawTriangles(nullptr, Square(left, 8.0f, 8.0f, Color32(255, 0, 0)), kQuad);
+        std::shared_ptr<Bitmap> pixels = read ? device->ReadPixels() : nullptr;
+        device->EndFrame();
+        return pixels;
+    };
+    frame(8.0f, false);
+    EXPECT_EQ(device->lastDrawnShare(), 1.0);
+    EXPECT_EQ(device->framesPresented(), 1);
+
+    frame(8.0f, false);
+    frame(8.0f, false);
+    EXPECT_EQ(device->lastDrawnShare(), 0.0);
+    EXPECT_EQ(device->framesPresented(), 1) << "still frames are not presented";
+
+    const auto still = frame(8.0f, true);
+    ASSERT_NE(still, nullptr);
+    EXPECT_EQ(PixelAt(*still, 10, 10), Color32(255, 0, 0)) << "a still frame read back shows its pixels";
+    EXPECT_EQ(PixelAt(*still, 40, 10), Color32(0, 0, 0));
+
+    const int presented = device->framesPresented();
+    frame(32.0f, false);
+    EXPECT_EQ(device->lastDrawnShare(), GetParam().movedShare);
+    EXPECT_EQ(device->framesPresented(), presented + 1);
+
+    device->RedrawWhole();
+    frame(32.0f, false);
+    EXPECT_EQ(device->lastDrawnShare(), 1.0) << "asked to, it draws a still frame whole";
+    EXPECT_EQ(device->framesPresented(), presented + 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, SdlRenderDeviceStillFrames,
+                         ::testing::Values(StillFrameMode{"PartialRedraw", &SdlRenderDevice::partialRedraw,
+                                                          // both squares' bounds, a pixel of margin each
+                                                          2.0 * 10.0 * 10.0 / (64.0 * 64.0)},
+                                           StillFrameMode{"SkipUnchanged", &SdlRenderDevice::skipUnchanged,
+                                                          1.0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A scene of every kind of call the game makes (flat and translucent shapes, tinted single pixels, scaled,
 // rotated and pixel-for-pixel textures, clipped calls), changed a little in each frame: drawn only where it

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include <SDL.h>
@@ -10,6 +11,8 @@
 #include <unistd.h>
 
 #include "DemoScene.hpp"
+#include "engine/canvas/Label.hpp"
+#include "engine/render/SdlRenderDevice.hpp"
 #include "engine/scene/Camera.hpp"
 #include "engine/scene/World.hpp"
 
@@ -130,6 +133,91 @@ TEST(DesktopLoop, ResizingTheWindowResizesTheScreen) {
     EXPECT_EQ(world.screen().height(), 500);
     EXPECT_EQ(loop->renderDevice().outputSize(), glm::ivec2(300, 500));
 }
+
+// The demo scene in a software window, drawn and shown once; nothing in it moves.
+class StillDesktopLoop : public ::testing::Test {
+protected:
+    void SetUp() override {
+        DesktopOptions options = WindowedOptions(kSize);
+        options.frames = 0;
+        loop = DesktopLoop::Create(world, options);
+        ASSERT_NE(loop, nullptr);
+        DemoScene::Build(world);
+        device = dynamic_cast<SdlRenderDevice*>(&loop->renderDevice());
+        ASSERT_NE(device, nullptr);
+        ASSERT_TRUE(loop->Step());
+        ASSERT_EQ(device->framesPresented(), 1);
+    }
+
+    void Push(SDL_WindowEventID id) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.windowID = SDL_GetWindowID(loop->window()->sdlWindow());
+        event.window.event = static_cast<Uint8>(id);
+        event.window.data1 = kSize.x;
+        event.window.data2 = kSize.y;
+        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+    }
+
+    static constexpr glm::ivec2 kSize{270, 480};
+    World world;
+    std::unique_ptr<DesktopLoop> loop;
+    SdlRenderDevice* device = nullptr;
+};
+
+// After the first frame a frame shows only what changed, and nothing at all while nothing does, though the
+// frames go on.
+TEST_F(StillDesktopLoop, ShowsOnlyWhatChanged) {
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(loop->Step());
+    }
+    EXPECT_EQ(loop->framesRun(), 4);
+    EXPECT_EQ(device->lastDrawnShare(), 0.0);
+    EXPECT_EQ(device->framesPresented(), 1) << "still frames are neither drawn nor shown";
+
+    Label* label = world.FindObjectOfType<Label>();
+    ASSERT_NE(label, nullptr);
+    label->color(DemoScene::kRed);
+    ASSERT_TRUE(loop->Step());
+    EXPECT_EQ(device->framesPresented(), 2);
+    EXPECT_GT(device->lastPresentedShare(), 0.0);
+    EXPECT_LT(device->lastPresentedShare(), 0.1) << "only the changed label is shown";
+}
+
+struct RedrawCase {
+    const char* name;
+    SDL_WindowEventID event;
+    bool paused;
+};
+
+class DesktopLoopRedraw : public StillDesktopLoop, public ::testing::WithParamInterface<RedrawCase> {};
+
+// The window's pixels may be gone: the next frame is drawn and shown whole, even a still one, even while the
+// frame is paused.
+TEST_P(DesktopLoopRedraw, DrawsTheWholeFrameAtOnce) {
+    ASSERT_TRUE(loop->Step());
+    if (GetParam().paused) {
+        Push(SDL_WINDOWEVENT_FOCUS_LOST);
+        ASSERT_TRUE(loop->Step());
+        ASSERT_TRUE(loop->frame().paused());
+    }
+    ASSERT_EQ(device->framesPresented(), 1);
+
+    Push(GetParam().event);
+    ASSERT_TRUE(loop->Step());
+
+    EXPECT_EQ(device->framesPresented(), 2);
+    EXPECT_EQ(device->lastDrawnShare(), 1.0);
+    EXPECT_EQ(device->lastPresentedShare(), 1.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowEvents, DesktopLoopRedraw,
+                         ::testing::Values(RedrawCase{"Exposed", SDL_WINDOWEVENT_EXPOSED, false},
+                                           RedrawCase{"Shown", SDL_WINDOWEVENT_SHOWN, false},
+                                           RedrawCase{"Restored", SDL_WINDOWEVENT_RESTORED, false},
+                                           RedrawCase{"Resized", SDL_WINDOWEVENT_SIZE_CHANGED, false},
+                                           RedrawCase{"ExposedWhilePaused", SDL_WINDOWEVENT_EXPOSED, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The offscreen driver's display is make-believe: fitting the window to it would shrink every screenshot.
 TEST(DesktopLoop, WithoutASizeTheOffscreenWindowTakesTheDesignSize) {

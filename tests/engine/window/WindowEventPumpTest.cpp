@@ -1,5 +1,6 @@
 #include "engine/window/WindowEventPump.hpp"
 
+#include <string>
 #include <vector>
 
 #include <SDL.h>
@@ -123,6 +124,66 @@ TEST_F(WindowEventPumpTest, ResizeIsReportedOnce) {
     pump.Handle(resize);
     EXPECT_EQ(pump.TakeResize(), glm::ivec2(300, 500));
     EXPECT_EQ(pump.TakeResize(), std::nullopt);
+}
+
+struct RedrawCase {
+    const char* name;
+    SDL_WindowEventID event;
+    bool redraw;
+};
+
+class WindowRedraws : public WindowEventPumpTest, public ::testing::WithParamInterface<RedrawCase> {};
+
+// A still frame is not shown again: whatever may have lost the window's pixels must ask for a whole frame.
+TEST_P(WindowRedraws, AskedForWhenTheWindowMayHaveLostItsPixels) {
+    pump.Handle(WindowEvent(GetParam().event));
+    EXPECT_EQ(pump.TakeRedraw(), GetParam().redraw);
+    EXPECT_FALSE(pump.TakeRedraw()) << "reported once";
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowEvents, WindowRedraws,
+                         ::testing::Values(RedrawCase{"Exposed", SDL_WINDOWEVENT_EXPOSED, true},
+                                           RedrawCase{"Shown", SDL_WINDOWEVENT_SHOWN, true},
+                                           RedrawCase{"Restored", SDL_WINDOWEVENT_RESTORED, true},
+                                           RedrawCase{"SizeChanged", SDL_WINDOWEVENT_SIZE_CHANGED, true},
+                                           RedrawCase{"Resized", SDL_WINDOWEVENT_RESIZED, true},
+                                           RedrawCase{"Moved", SDL_WINDOWEVENT_MOVED, false},
+                                           RedrawCase{"Hidden", SDL_WINDOWEVENT_HIDDEN, false},
+                                           RedrawCase{"FocusGained", SDL_WINDOWEVENT_FOCUS_GAINED, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Waiting for the next frame takes the events that come meanwhile and ends at once for one that must be
+// answered now. The waits are long so that a wait that overlooked the event would fail, not pass slowly.
+class WindowEventPumpWait : public WindowEventPumpTest {
+protected:
+    void SetUp() override { ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError(); }
+    void TearDown() override { SDL_QuitSubSystem(SDL_INIT_EVENTS); }
+
+    static void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+};
+
+TEST_F(WindowEventPumpWait, EndsAtOnceForARedrawAndKeepsTheInputBeforeIt) {
+    Push(Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 3, 4));
+    Push(WindowEvent(SDL_WINDOWEVENT_EXPOSED));
+
+    EXPECT_TRUE(pump.Wait(30.0));
+
+    EXPECT_TRUE(pump.TakeRedraw());
+    EXPECT_EQ(Queued().size(), 1u);
+}
+
+TEST_F(WindowEventPumpWait, EndsAtOnceForAQuit) {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    Push(quit);
+
+    EXPECT_TRUE(pump.Wait(30.0));
+    EXPECT_TRUE(pump.quitRequested());
+}
+
+TEST_F(WindowEventPumpWait, WithNothingToAnswerItRunsOut) {
+    EXPECT_FALSE(pump.Wait(0.0));
+    EXPECT_FALSE(pump.TakeRedraw());
 }
 
 }  // namespace

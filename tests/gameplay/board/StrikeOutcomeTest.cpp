@@ -77,4 +77,25 @@ TEST(StrikeOutcomeTest, TheStrikerDeceleratesUnlessItHitsAMarbleThrownOffHard) {
     EXPECT_EQ(StrikeOutcome::OnStriking(KnockedOff), StrikeOutcome::Striker::SetOffTrack);
 }
 
+TEST(StrikeOutcomeTest, KnockingAMarbleOffLosesTheLevelOnceAndOnlyOnTheTrack) {
+    struct Case {
+        const char* name;
+        Marble marble;
+        bool leavesTrack;
+    };
+    const Case cases[] = {
+        {"resting", Resting, true},
+        {"rolling", Rolling, true},
+        {"decelerating", Decelerating, true},
+        {"already knocked off", KnockedOff, false},
+        {"already knocked off lightly", KnockedOffLightly, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const StrikeOutcome::KickOff kickOff = StrikeOutcome::OnKickOff(c.marble);
+        EXPECT_EQ(kickOff.leavesTrack, c.leavesTrack);
+        EXPECT_EQ(kickOff.losesLevel, c.leavesTrack);
+    }
+}
+
 }  // namespace

@@ -66,7 +66,7 @@ TEST(BackgroundFrameTest, EightQuadsCoverTheFrameAndLeaveTheBoardAndItsMarginOpe
 class BackgroundViewTest : public CameraTest {
 protected:
     BackgroundView& Make() {
-        BackgroundView& view = BackgroundView::Create(_world.CreateObject("GameSceneRoot"));
+        BackgroundView& view = BackgroundView::Create(_world.CreateObject("GameSceneRoot"), _contexts);
         _filter = view.GetComponent<engine::MeshFilter>();
         return view;
     }

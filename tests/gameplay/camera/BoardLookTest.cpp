@@ -46,4 +46,23 @@ TEST(BoardLookTest, AMalformedMarblePaletteOrRingIsRefusedAndTheLookStays) {
     std::filesystem::remove(file);
 }
 
+// A look that fails to load must not leave the board in whatever an earlier file, or an earlier run, made it.
+TEST(BoardLookTest, AFileThatFailsToLoadGivesTheBuiltInLookNotTheOneBefore) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("rollway-boardlook-fallback-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    nlohmann::json changed = nlohmann::json::parse(std::ifstream(Shipped));
+    changed["GrooveWidth"] = 0.31;
+    std::ofstream(folder / "Changed.json") << changed.dump();
+    std::ofstream(folder / "Truncated.json") << changed.dump().substr(0, 40);
+    for (const char* broken : {"Truncated.json", "Missing.json"}) {
+        SCOPED_TRACE(broken);
+        ASSERT_TRUE(BoardLook::Load(folder / "Changed.json"));
+        ASSERT_FLOAT_EQ(BoardLook::Current().GrooveWidth, 0.31f);
+        EXPECT_FALSE(BoardLook::Load(folder / broken));
+        EXPECT_EQ(BoardLook::Current(), BoardLook::BuiltIn());
+    }
+    std::filesystem::remove_all(folder);
+}
+
 }  // namespace

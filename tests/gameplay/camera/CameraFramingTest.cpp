@@ -88,7 +88,7 @@ private:
 TEST_F(SetCameraTest, FramesTheMainCameraWithTheStoredSafeArea) {
     engine::GameObject& object = _world.CreateObject("MainCamera");
     auto& camera = object.AddComponent<engine::Camera>();
-    _contexts.app().SetMainCamera(&object.AddComponent<MainCameraView>());
+    _contexts.app().SetMainCamera(&object.AddComponent<MainCameraView>(_contexts));
     _contexts.app().SetSafeArea(80, 80, 0, 0);
 
     CameraFraming::SetCamera(_contexts, {0, 0, 3, 10});
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SetCameraTest, FramesTheBoardWithinTheBarsBands) {
     engine::GameObject& object = _world.CreateObject("MainCamera");
     auto& camera = object.AddComponent<engine::Camera>();
-    _contexts.app().SetMainCamera(&object.AddComponent<MainCameraView>());
+    _contexts.app().SetMainCamera(&object.AddComponent<MainCameraView>(_contexts));
     _contexts.app().SetBarBands(430, 370);
 
     CameraFraming::SetCamera(_contexts, {0, 0, 3, 10});
@@ -161,7 +161,7 @@ TEST_F(SetCameraTest, WithoutACameraNothingHappens) {
     CameraFraming::SetCamera(_contexts, {0, 0, 3, 10});
 
     engine::GameObject& object = _world.CreateObject("NoCamera");
-    _contexts.app().SetMainCamera(&object.AddComponent<MainCameraView>());
+    _contexts.app().SetMainCamera(&object.AddComponent<MainCameraView>(_contexts));
     CameraFraming::SetCamera(_contexts, {0, 0, 3, 10});
 
     EXPECT_EQ(object.transform().position(), glm::vec3(0.0f));

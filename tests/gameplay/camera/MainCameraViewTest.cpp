@@ -20,7 +20,7 @@ protected:
 
 TEST_F(MainCameraViewTest, ClearColourFollowsTheCurrentThemeFromTheFirstFrame) {
     _contexts.config().SetThemeConfig(_dark.get());
-    auto& view = _object.AddComponent<MainCameraView>();
+    auto& view = _object.AddComponent<MainCameraView>(_contexts);
     EXPECT_EQ(view.Cam(), &_camera);
 
     Step();
@@ -32,7 +32,7 @@ TEST_F(MainCameraViewTest, ClearColourFollowsTheCurrentThemeFromTheFirstFrame) {
 }
 
 TEST_F(MainCameraViewTest, ADestroyedViewNoLongerListens) {
-    auto& view = _object.AddComponent<MainCameraView>();
+    auto& view = _object.AddComponent<MainCameraView>(_contexts);
     Step();
     const engine::Color before = _camera.backgroundColor();
 
@@ -47,7 +47,7 @@ TEST_F(MainCameraViewTest, ADestroyedViewNoLongerListens) {
 
 // Bars laid out after the level, or anew for another window, must not cover it.
 TEST_F(MainCameraViewTest, FramesTheLevelAgainWhenTheBarsReportOtherBands) {
-    _contexts.app().SetMainCamera(&_object.AddComponent<MainCameraView>());
+    _contexts.app().SetMainCamera(&_object.AddComponent<MainCameraView>(_contexts));
     Step();
     _contexts.app().ReplaceBarBands(200, 200);
     Step();

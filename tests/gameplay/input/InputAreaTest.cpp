@@ -9,12 +9,10 @@ namespace {
 
 class InputAreaTest : public ::testing::Test {
 protected:
-    InputAreaTest() { _area.contexts(_contexts); }
-
     Contexts _contexts;
     engine::World _world;
     engine::GameObject& _object = _world.CreateObject("InputArea");
-    InputArea& _area = _object.AddComponent<InputArea>();
+    InputArea& _area = _object.AddComponent<InputArea>(_contexts);
     engine::PointerEventData _pointer;
 };
 

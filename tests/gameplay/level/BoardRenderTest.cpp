@@ -76,9 +76,9 @@ protected:
 
         engine::GameObject& cameraObject = _board.world.CreateObject("MainCamera");
         _camera = &cameraObject.AddComponent<engine::Camera>();
-        _board.contexts->app().SetMainCamera(&cameraObject.AddComponent<MainCameraView>());
+        _board.contexts->app().SetMainCamera(&cameraObject.AddComponent<MainCameraView>(*_board.contexts));
         // The frame around the board, as the game scene has it.
-        BackgroundView::Create(_board.world.CreateObject("GameSceneRoot"));
+        BackgroundView::Create(_board.world.CreateObject("GameSceneRoot"), *_board.contexts);
 
         // The player wears the first skin, as on a fresh install.
         LevelTemplates::RegisterMarbleModels(_board.world, _view->MarbleSkins());

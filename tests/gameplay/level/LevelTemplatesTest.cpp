@@ -90,7 +90,7 @@ TEST(LevelTemplatesTest, ARejectedLevelIsLoggedAndStaysAMissingAsset) {
     Board board;
     LevelFile level = Corner();
     level.connections.push_back({0, 7, {}});
-    EXPECT_FALSE(LevelTemplates::Register(board.world, level, board.config.speed, {}));
+    EXPECT_FALSE(LevelTemplates::Register(board.world, *board.contexts, level, board.config.speed, {}));
     EXPECT_FALSE(board.world.templates().Has(level.name));
     EXPECT_TRUE(board.log->Contains(engine::LogLevel::Error, "point B 7 is out of range"));
     EXPECT_TRUE(board.log->Contains(engine::LogLevel::Error, "TestLevel is not registered"));
@@ -103,7 +103,9 @@ TEST(LevelTemplatesTest, RegistersEveryReadableLevelOfTheConfigurationAndSkipsTh
     std::ofstream(folder.path / "Broken.json") << "{ not json";
     board.config.levels = {"Good", "Broken", "Missing", "../Good", ""};
 
-    EXPECT_EQ(LevelTemplates::RegisterAll(board.world, board.config, folder.path, &Board::Sound), 1);
+    EXPECT_EQ(
+        LevelTemplates::RegisterAll(board.world, *board.contexts, board.config, folder.path, &Board::Sound),
+        1);
     EXPECT_EQ(board.world.templates().names(), std::vector<std::string>{"Good"});
     for (const char* name : {"Level Broken is not registered", "Level Missing is not registered",
                              "\"../Good\" is not a file name", "\"\" is not a file name"}) {
@@ -117,7 +119,7 @@ TEST(LevelTemplatesTest, EveryShippedLevelBuildsAndLinks) {
         ScriptableGameConfig::Load(std::filesystem::path(ROLLWAY_ASSETS_DIR) / "config/GameConfig.json");
     board.contexts->config().ReplaceGameConfig(shipped.get());
     const auto levels = std::filesystem::path(ROLLWAY_ASSETS_DIR) / "levels";
-    ASSERT_EQ(LevelTemplates::RegisterAll(board.world, *shipped, levels, {}),
+    ASSERT_EQ(LevelTemplates::RegisterAll(board.world, *board.contexts, *shipped, levels, {}),
               static_cast<int>(shipped->Levels().size()));
     for (const std::string& name : shipped->Levels()) {
         SCOPED_TRACE(name);

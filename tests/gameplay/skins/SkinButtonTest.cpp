@@ -25,14 +25,14 @@ public:
 class SkinButtonTest : public ::testing::Test {
 protected:
     SkinButtonTest() {
-        world.ui.Template("SkinButtonView", [](engine::GameObject& root) {
+        world.ui.Template("SkinButtonView", [this](engine::GameObject& root) {
             auto& image = root.AddComponent<engine::Image>();
-            root.AddComponent<UiElement>();
+            root.AddComponent<UiElement>(world.ui.contexts());
             auto& hit = root.AddComponent<UiImage>();
             hit.Image = &image;
             auto& button = root.AddComponent<UiImageButton>();
             button.HitArea = &hit;
-            auto& skins = root.AddComponent<SkinButton>();
+            auto& skins = root.AddComponent<SkinButton>(world.ui.contexts());
             skins._button = &button;
             skins._animations.push_back(&root.AddComponent<CountingAnimation>());
         });

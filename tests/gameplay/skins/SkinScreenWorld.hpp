@@ -45,7 +45,7 @@ struct SkinScreenWorld {
             ui.contexts(), {.appRandom = std::make_unique<RandomService>(7),
                             .time = std::make_unique<TimeService>(std::make_unique<FakeTimeProvider>()),
                             .ads = std::make_unique<AdService>(ui.contexts(), std::move(provider))});
-        SkinSelectorTemplate::Register(ui.world, SkinScreenLayout{});
+        SkinSelectorTemplate::Register(ui.world, ui.contexts(), SkinScreenLayout{});
         ui.contexts().game().CreateEntity()->isGameCanvas(true);
         ui.contexts().game().gameCanvasEntity()->AddView(ui.canvasView);
         ui.systems->Emplace<SkinFeature>(ui.contexts());

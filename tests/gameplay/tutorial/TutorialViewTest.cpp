@@ -20,7 +20,7 @@ protected:
         TutorialHandLook look;
         look.Duration = Duration;
         look.DragEase = engine::Ease::Linear;
-        view = &TutorialView::Create(board.world.CreateObject("Game"), look);
+        view = &TutorialView::Create(board.world.CreateObject("Game"), *board.contexts, look);
         hand = view->_hand;
     }
 

@@ -19,7 +19,7 @@ struct InsetWorld {
         ui.Start();
         bar = &ui.world.CreateObject("Bar", ui.canvas);
         engine::RectTransform::Stretch(*bar);
-        bar->AddComponent<SafeAreaInset>();
+        bar->AddComponent<SafeAreaInset>(ui.contexts());
     }
     engine::RectTransform& rect() { return *bar->GetComponent<engine::RectTransform>(); }
 

@@ -20,7 +20,7 @@ namespace {
 class BarBandTest : public ::testing::Test {
 protected:
     void Open(const HudLayout& layout = {}) {
-        HudTemplates::Register(ui.world, layout);
+        HudTemplates::Register(ui.world, ui.contexts(), layout);
         scaler = &ui.canvas->AddComponent<engine::CanvasScaler>();
         scaler->uiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
         scaler->referenceResolution({1080.0f, 1920.0f});

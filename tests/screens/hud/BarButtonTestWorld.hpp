@@ -14,7 +14,7 @@ template <class TButton>
 class BarButtonTestWorld {
 public:
     BarButtonTestWorld() {
-        HudTemplates::Register(ui.world);
+        HudTemplates::Register(ui.world, ui.contexts());
         ui.systems->Emplace<AddViewFromResourcesSystem>(ui.contexts());
         ui.systems->Emplace<GameStateEventSystems>(ui.contexts());
         ui.Start();

@@ -16,7 +16,7 @@ namespace {
 class BottomUiViewTest : public ::testing::Test {
 protected:
     BottomUiViewTest() {
-        HudTemplates::Register(ui.world);
+        HudTemplates::Register(ui.world, ui.contexts());
         ui.systems->Emplace<AddViewFromResourcesSystem>(ui.contexts());
         ui.systems->Emplace<GameStateEventSystems>(ui.contexts());
         ui.Start();

@@ -19,7 +19,7 @@ namespace {
 class CurrentLevelViewTest : public ::testing::Test {
 protected:
     CurrentLevelViewTest() {
-        HudTemplates::Register(ui.world);
+        HudTemplates::Register(ui.world, ui.contexts());
         ui.systems->Emplace<AddViewFromResourcesSystem>(ui.contexts());
         ui.systems->Emplace<GameStateEventSystems>(ui.contexts());
         ui.Start();

@@ -24,7 +24,7 @@ class MainMenuViewTest : public ::testing::Test {
 protected:
     MainMenuViewTest() {
         MainMenuView::_isFirstShow = true;
-        MenuTemplates::Register(ui.world);
+        MenuTemplates::Register(ui.world, ui.contexts());
         ui.systems->Emplace<ModalSystems>(
             ui.contexts(), std::vector<ModalCategory>{ModalCategory::Screen, ModalCategory::Popup});
         ui.systems->Emplace<AddViewFromResourcesSystem>(ui.contexts());

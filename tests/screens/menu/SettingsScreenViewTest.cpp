@@ -23,7 +23,7 @@ class SettingsScreenViewTest : public ::testing::Test {
 protected:
     SettingsScreenViewTest() {
         ui.appCleanup = false;  // the haptic requests stay to be counted
-        MenuTemplates::Register(ui.world);
+        MenuTemplates::Register(ui.world, ui.contexts());
         // The consent choices open on the game canvas.
         GameEntity* gameCanvas = ui.contexts().game().CreateEntity();
         gameCanvas->isGameCanvas(true);

@@ -8,6 +8,7 @@
 #include "gameplay/currency/CurrencyUiView.hpp"
 #include "gameplay/currency/FlyingCurrencyView.hpp"
 #include "model/config/IViewConfig.hpp"
+#include "model/contexts/Contexts.hpp"
 #include "model/game/GameMatcher.hpp"
 #include "screens/popups/AllLevelsCompletePopupView.hpp"
 #include "screens/popups/LevelFailPopupView.hpp"
@@ -225,6 +226,42 @@ TEST(LevelEndPopupsTest, DueRatePromptReplacesTheInterstitialAndDecliningEndsItF
     PopupWorld::Click(world.View<LevelFailPopupView>(fail)->ContinueButton);
     world.ui.Run(1.0);
     EXPECT_EQ(Requests(world, RateUsPopupView::AssetName), 0);
+}
+
+// Built for a test's own contexts, the popup reads its level there, pays its offer into them, counts it
+// up on its own counter and starts the next level there; the shared contexts, which hold no
+// configuration, see no entity at all.
+TEST(LevelCompletePopupViewInItsOwnContextsTest, OffersPaysAndLeadsOnInTheContextsItWasBuiltFor) {
+    PopupWorld world({540, 960}, uitest::ContextsChoice::Own);
+    Contexts& shared = Contexts::sharedInstance();
+    ASSERT_NE(&world.ui.contexts(), &shared);
+    world.game().ReplaceCurrentLevel(3);
+    GameEntity* entity = world.Open(LevelCompletePopupView::AssetName);
+    auto* view = world.View<LevelCompletePopupView>(entity);
+    ASSERT_NE(view, nullptr);
+    BonusCurrencyView& bonus = *view->BonusCurrency;
+    EXPECT_EQ(bonus.multiplier(), 10) << "the offer of the level index 3 of the test's Game context";
+    const int offer = bonus.currency();
+    EXPECT_GE(offer, 25);
+    EXPECT_LE(offer, 50);
+
+    PopupWorld::Click(bonus.BonusButton);
+    world.ui.Run(1.0);
+    ASSERT_TRUE(world.ads->pendingReward);
+    world.ads->pendingReward(true);
+    world.ui.Run(3.0);
+    EXPECT_EQ(world.coins(), 10 * offer);
+    auto* counter = view->gameObject().GetComponentInChildren<CurrencyUiView>();
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(counter->currentValue(), 10 * offer);
+
+    PopupWorld::Click(view->ContinueButton);
+    world.ui.Run(1.0);
+    EXPECT_EQ(world.game().startLevel().Value, 4);
+    EXPECT_EQ(world.coins(), 10 * offer) << "a claimed offer pays nothing more on leaving";
+    for (const engine::ContextBase* context : shared.allContexts()) {
+        EXPECT_EQ(context->count() + context->reusableEntitiesCount(), 0) << context->ToString();
+    }
 }
 
 }  // namespace

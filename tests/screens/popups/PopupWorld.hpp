@@ -22,9 +22,11 @@
 namespace popuptest {
 
 // The popups as the game builds them, on the drawn UI test world with the modal stack, view creation, coin
-// crediting and the ad service over a fake network.
+// crediting and the ad service over a fake network, in the shared contexts or in the test's own.
 struct PopupWorld {
-    explicit PopupWorld(glm::ivec2 screen = {540, 960}) : rendered(screen), ui(rendered.ui) {
+    explicit PopupWorld(glm::ivec2 screen = {540, 960},
+                        uitest::ContextsChoice choice = uitest::ContextsChoice::Shared)
+        : rendered(screen, choice), ui(rendered.ui) {
         GameContext& game = ui.contexts().game();
         game.CreateEntity()->isGameCanvas(true);
         game.gameCanvasEntity()->AddView(ui.canvasView);
@@ -37,7 +39,7 @@ struct PopupWorld {
                             .viewRandom = std::make_unique<RandomService>(12),
                             .time = std::make_unique<TimeService>(std::make_unique<FakeTimeProvider>()),
                             .ads = std::make_unique<AdService>(ui.contexts(), std::move(provider))});
-        PopupBuilders::RegisterAll(ui.world, PopupLayout{});
+        PopupBuilders::RegisterAll(ui.world, ui.contexts(), PopupLayout{});
         ui.systems->Emplace<ModalSystems>(
             ui.contexts(), std::vector<ModalCategory>{ModalCategory::Screen, ModalCategory::Popup});
         ui.systems->Emplace<AddViewFromResourcesSystem>(ui.contexts());

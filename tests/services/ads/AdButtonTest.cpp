@@ -39,10 +39,10 @@ protected:
     template <class TAd, class TButton>
     TAd& Build(Kind kind, bool icon = true) {
         const std::string name = "AdButtonView" + std::to_string(++views);
-        ui.Template(name, [kind, icon](engine::GameObject& root) {
-            root.AddComponent<UiElement>();
+        ui.Template(name, [this, kind, icon](engine::GameObject& root) {
+            root.AddComponent<UiElement>(ui.contexts());
             auto& button = root.AddComponent<TButton>();
-            auto& ad = root.AddComponent<TAd>();
+            auto& ad = root.AddComponent<TAd>(ui.contexts());
             ad.adType = static_cast<typename TAd::AdType>(kind);
             ad.adTrigger = "Coins";
             ad.button = &button;
@@ -153,7 +153,7 @@ TEST_F(AdButtonTest, AvailabilityFlipsRewardedButtonsAndIsReadWhenTheViewIsBuilt
 
 TEST_F(AdButtonTest, TheExtensionHoldsTheButtonWhileItsAdRuns) {
     engine::GameObject& object = ui.world.CreateObject("Plain", ui.canvas);
-    object.AddComponent<UiElement>();
+    object.AddComponent<UiElement>(ui.contexts());
     UiButton& button = object.AddComponent<UiButton>();
     std::vector<std::string> calls;
     AdServiceUiButtonExtension::ShowRewardedVideo(

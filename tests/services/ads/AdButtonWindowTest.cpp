@@ -65,7 +65,8 @@ protected:
         serviceConfig = ScriptableServiceConfig::Load(ROLLWAY_ASSETS_DIR "/config/ServiceConfig.json");
         std::vector<std::unique_ptr<ITracker>> trackers;
         trackers.push_back(std::make_unique<RecordingTracker>("t", journal));
-        app.contexts().app().SetMainThreadDispatcher(&dispatcher);
+        // This test runs its own queue once a frame, in place of the world's inline one.
+        app.contexts().app().ReplaceMainThreadDispatcher(&dispatcher);
         InstalledServices::Install(
             app.contexts(),
             {.time = std::make_unique<TimeService>(std::make_unique<FakeTimeProvider>()),
@@ -73,22 +74,22 @@ protected:
              .ads = std::make_unique<AdService>(
                  app.contexts(), std::make_unique<MaxAdProvider>(app.contexts(), *serviceConfig, *network))});
 
-        AsyncLoadingTemplate::Register(app.world,
+        AsyncLoadingTemplate::Register(app.world, app.contexts(),
                                        AsyncLoadingLook::Load(ROLLWAY_ASSETS_DIR "/views/AsyncLoading.json"));
-        app.Template("CoinsScreen", [](engine::GameObject& root) {
-            root.AddComponent<UiElement>();
+        app.Template("CoinsScreen", [this](engine::GameObject& root) {
+            root.AddComponent<UiElement>(app.contexts());
             engine::GameObject& object = root.CreateChild("CoinsButton");
             auto& rect = engine::RectTransform::Ensure(object);
             rect.anchorMin({0.0f, 0.0f});
             rect.anchorMax({0.0f, 0.0f});
             rect.anchoredPosition(kButtonCentre);
             rect.sizeDelta({300.0f, 120.0f});
-            object.AddComponent<UiElement>();
+            object.AddComponent<UiElement>(app.contexts());
             auto& image = object.AddComponent<UiImage>();
             image.Image = &object.AddComponent<engine::Image>();
             auto& button = object.AddComponent<UiButton>();
             button.Image = &image;
-            auto& ad = object.AddComponent<AdButton>();
+            auto& ad = object.AddComponent<AdButton>(app.contexts());
             ad.adType = AdButton::AdType::Rewarded;
             ad.adTrigger = "Coins";
             ad.button = &button;

@@ -6,14 +6,17 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/log/CapturingAppender.hpp"
 #include "engine/log/LogRegistry.hpp"
 #include "model/contexts/Contexts.hpp"
 #include "model/game/GameMatcher.hpp"
+#include "services/dispatch/MainThreadDispatcher.hpp"
 #include "services/installed/InstalledServices.hpp"
 #include "services/time/TimeService.hpp"
+#include "tests/model/app/InlineMainThreadDispatcher.hpp"
 #include "tests/services/ads/FakeAdProvider.hpp"
 #include "tests/services/time/FakeTimeProvider.hpp"
 #include "tests/shell/config/FakeGameConfig.hpp"
@@ -22,7 +25,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The ad service over a fake provider, a hand-moved clock and a game configuration set per test.
+// The ad service over a fake provider, a hand-moved clock, a game configuration set per test and a
+// dispatcher that delivers the provider's answers at once.
 class AdServiceFixture {
 public:
     explicit AdServiceFixture(bool firstSession) {
@@ -30,6 +34,7 @@ public:
         time = provider.get();
         time->utcNow = std::chrono::sys_days{std::chrono::year{2026} / 12 / 27};
         contexts.config().SetGameConfig(&game);
+        contexts.app().SetMainThreadDispatcher(&dispatcher);
         auto ads = std::make_unique<FakeAdProvider>();
         this->ads = ads.get();
         InstalledServices::Install(contexts, {.time = std::make_unique<TimeService>(std::move(provider)),
@@ -59,6 +64,7 @@ public:
 
     Contexts contexts;
     FakeGameConfig game;
+    InlineMainThreadDispatcher dispatcher;
     FakeTimeProvider* time = nullptr;
     FakeAdProvider* ads = nullptr;
     AdService* service = nullptr;
@@ -200,6 +206,45 @@ TEST(AdServiceTest, NoRewardedVideoOpensTheNoAdsPopupWithoutOverlay) {
     EXPECT_TRUE(failed);
     EXPECT_FALSE(f.contexts.app().isAsyncLoading());
     EXPECT_TRUE(capture->Contains(engine::LogLevel::Error, "NoAdsPopup was not requested"));
+}
+
+// An answer run on the caller's thread could reach the entity model from an SDK thread.
+TEST(AdServiceTest, WithoutADispatcherAnswersAreDroppedAndReportedOnce) {
+    AdServiceFixture f(false);
+    f.contexts.app().RemoveMainThreadDispatcher();
+    f.Initialize();
+    auto capture = std::make_shared<engine::CapturingAppender>();
+    engine::LogRegistry::Global().AddAppender(capture);
+    int answers = 0;
+    f.service->ShowRewardedVideo(
+        "Hint", [&](bool) { ++answers; }, [&] { ++answers; });
+    f.ads->pendingReward(true);
+    f.ads->pendingRewardFailed();
+    engine::LogRegistry::Global().RemoveAppender(capture);
+    EXPECT_EQ(answers, 0);
+    int errors = 0;
+    for (const engine::LogEntry& entry : capture->entries()) {
+        errors += entry.level == engine::LogLevel::Error && entry.loggerName == "AdService" ? 1 : 0;
+    }
+    EXPECT_EQ(errors, 1);
+    EXPECT_TRUE(capture->Contains(engine::LogLevel::Error, "No main-thread dispatcher"));
+}
+
+TEST(AdServiceTest, AnAnswerFromAnotherThreadWaitsForTheMainThreadQueue) {
+    AdServiceFixture f(false);
+    MainThreadDispatcher queue(std::this_thread::get_id());
+    f.contexts.app().ReplaceMainThreadDispatcher(&queue);
+    f.Initialize();
+    bool rewarded = false;
+    f.service->ShowRewardedVideo(
+        "Hint", [&](bool success) { rewarded = success; }, nullptr);
+    std::thread sdk([&] { f.ads->pendingReward(true); });
+    sdk.join();
+    EXPECT_FALSE(rewarded);
+    EXPECT_TRUE(f.contexts.app().isAsyncLoading());
+    queue.RunQueue();
+    EXPECT_TRUE(rewarded);
+    EXPECT_FALSE(f.contexts.app().isAsyncLoading());
 }
 
 }  // namespace

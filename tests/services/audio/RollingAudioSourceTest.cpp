@@ -37,7 +37,7 @@ protected:
         // Filled while inactive, the way a scene is built before it wakes.
         engine::GameObject& object = _world.CreateObject("RollingAudio");
         object.SetActive(false);
-        auto& behaviour = object.AddComponent<RollingAudioSource>();
+        auto& behaviour = object.AddComponent<RollingAudioSource>(_contexts);
         behaviour.Source = _rolling.get();
         behaviour.TargetVolume = 0.3f;
         object.SetActive(true);

@@ -75,7 +75,7 @@ protected:
         scaler.uiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
         scaler.referenceResolution({1080.0f, 1920.0f});
         scaler.matchWidthOrHeight(0.5f);
-        GdprViews::Register(ui.ui.world.templates());
+        GdprViews::Register(ui.ui.world.templates(), ui.ui.contexts());
         UseLanguage("");
         app().isUserAffectedByGdpr(true);
         ui.ui.systems->Emplace<GdprFeature>(ui.ui.contexts());
@@ -93,7 +93,7 @@ protected:
         engine::Preferences::Use(nullptr);
     }
 
-    static AppContext& app() { return uitest::UiTestWorld::contexts().app(); }
+    AppContext& app() { return ui.ui.contexts().app(); }
     void UseLanguage(const std::string& language) {
         texts = std::make_unique<Localization>(ReadText("base"), language.empty() ? "" : ReadText(language));
         app().ReplaceLocalization(texts.get());

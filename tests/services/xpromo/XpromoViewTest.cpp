@@ -88,10 +88,10 @@ protected:
         player = &object.AddComponent<engine::VideoPlayer>();
         player->targetImage(object.GetComponent<engine::Image>());
         engine::GameObject& title = ui.Widget("Title", {80, 20}, {160, 40}, &object);
-        auto& label = title.AddComponent<UiLabel>();
+        auto& label = title.AddComponent<UiLabel>(ui.ui.contexts());
         label.Label = &title.AddComponent<engine::Label>();
         label.IsLocalizable = false;
-        card = &object.AddComponent<XpromoView>();
+        card = &object.AddComponent<XpromoView>(ui.ui.contexts());
         card->VideoPlayer = player;
         card->Title = &label;
     }

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "engine/log/LogRegistry.hpp"
+#include "engine/render/Sprites.hpp"
 #include "gameplay/levelfile/LevelFileReader.hpp"
+#include "screens/popups/EmojiSprites.hpp"
 #include "tools/levels/LevelSolver.hpp"
 
 namespace {
@@ -68,6 +70,17 @@ TEST_F(LevelRunnerTest, ReplayGoesTheSameWhateverWasPlayedBeforeIt) {
     Record(runner, other, {other.hintDirections.front()}, 60);
     EXPECT_EQ(Record(runner, other, {HintDirection::Right}, 60).back().substr(0, 4), "1 2 ");
     EXPECT_EQ(Record(runner, measured, measured.hintDirections, 120), fresh);
+}
+
+TEST_F(LevelRunnerTest, ReplayingPaintsNoPicture) {
+    LevelRunner runner(ROLLWAY_ASSETS_DIR);
+    const LevelFile level = Shipped("level2");
+    EXPECT_EQ(Record(runner, level, level.hintDirections, 60).back().substr(0, 4), "1 1 ");
+    for (const std::string& name : EmojiSprites::Names()) {
+        const auto sprite = engine::Sprites::Default().Find(name);
+        ASSERT_NE(sprite, nullptr) << name;
+        EXPECT_FALSE(sprite->bitmap()->painted()) << name << ": nothing is drawn, so nothing is painted";
+    }
 }
 
 TEST_F(LevelRunnerTest, RejectedLevelLeavesTheRunnerPlaying) {

@@ -31,7 +31,7 @@ TEST_F(AttentionAnimationsTest, AGlintSweepsOnceEveryDelayPlusDuration) {
         engine::World::BuildScope scope(ui.world);
         stripe = &engine::RectTransform::Ensure(ui.world.CreateObject("Stripe", &widget));
         stripe->sizeDelta({20.0f, 100.0f});
-        glint = &widget.AddComponent<HighlightGlint>();
+        glint = &widget.AddComponent<HighlightGlint>(ui.contexts());
         glint->_glintStripe = stripe;
     }
     const auto sweeping = [&] { return stripe->anchorMin().x > 0.0f && stripe->anchorMin().x < 1.0f; };
@@ -50,7 +50,7 @@ TEST_F(AttentionAnimationsTest, AGlintSweepsOnceEveryDelayPlusDuration) {
 
 TEST_F(AttentionAnimationsTest, StoppingAVisiblePulseEasesBackAndAnInvisibleOneSnapsBack) {
     engine::GameObject& button = ui.world.CreateObject("Button", ui.canvas);
-    auto& pulse = button.AddComponent<HighlightScaleBounce>();
+    auto& pulse = button.AddComponent<HighlightScaleBounce>(ui.contexts());
     ui.Run(0.25);
     EXPECT_GT(button.transform().localScale().x, 1.0f);
 
@@ -74,7 +74,7 @@ TEST_F(AttentionAnimationsTest, WithoutStartOnEnableItStaysStillButStillStops) {
     {
         engine::World::BuildScope scope(ui.world);
         stripe = &engine::RectTransform::Ensure(ui.world.CreateObject("Stripe", &widget));
-        auto& glint = widget.AddComponent<HighlightGlint>();
+        auto& glint = widget.AddComponent<HighlightGlint>(ui.contexts());
         glint._glintStripe = stripe;
         glint._startOnEnable = false;
     }

@@ -86,7 +86,7 @@ TEST_F(UiButtonTest, WithoutListenersOrInsideADisabledPanelItIgnoresThePointer) 
     engine::GameObject& panel = ui.Widget("Panel", {120, 120}, {240, 240});
     engine::GameObject& middle = ui.ui.world.CreateObject("Middle", &panel);
     engine::RectTransform::Ensure(middle);
-    middle.AddComponent<UiElement>();
+    middle.AddComponent<UiElement>(ui.ui.contexts());
     button->gameObject().SetParent(&middle, false);
     panel.GetComponent<engine::Image>()->enabled(false);
     Listen();

@@ -15,7 +15,7 @@ protected:
         ui.ui.Start();
         engine::World::BuildScope scope(ui.ui.world);
         engine::GameObject& object = ui.Widget("Switch", {120, 120}, {120, 60});
-        toggle = &object.AddComponent<UiSwitch>();
+        toggle = &object.AddComponent<UiSwitch>(ui.ui.contexts());
         toggle->Outer = object.GetComponent<UiImage>();
         engine::GameObject& knob = ui.Widget("Knob", {0, 0}, {40, 40}, &object);
         toggle->Knob = knob.GetComponent<UiImage>();

@@ -7,6 +7,10 @@
 #include "engine/canvas/Label.hpp"
 #include "engine/platform/FakePlatform.hpp"
 #include "engine/platform/Platform.hpp"
+#include "model/app/AppMatcher.hpp"
+#include "model/app/Localization.hpp"
+#include "model/config/ConfigMatcher.hpp"
+#include "model/contexts/Contexts.hpp"
 #include "model/theme/IThemeConfig.hpp"
 #include "tests/shell/config/FakeGameConfig.hpp"
 #include "tests/ui/WidgetFixtures.hpp"
@@ -18,6 +22,7 @@
 #include "ui/elements/UiScrollView.hpp"
 #include "ui/elements/UiThemeableImage.hpp"
 #include "ui/safearea/SafeAreaSystem.hpp"
+#include "ui/theme/ThemeStyles.hpp"
 
 namespace {
 
@@ -45,7 +50,7 @@ TEST(UiElementTest, EnabledChangesReachTheDelegateAndOnlyTheDirectChildElements)
     const auto node = [&ui](const char* name, engine::GameObject* parent) {
         engine::GameObject& object = ui.world.CreateObject(name, parent);
         auto* recorder = &object.AddComponent<DelegateRecorder>();
-        return Node{&object.AddComponent<UiElement>(), recorder};
+        return Node{&object.AddComponent<UiElement>(ui.contexts()), recorder};
     };
     Node panel = node("Panel", ui.canvas);
     Node child = node("Child", &panel.element->gameObject());
@@ -74,7 +79,7 @@ TEST(UiElementTest, AnElementReenabledAfterAThemeSwitchShowsTheNewTheme) {
     ui.Start();
     engine::GameObject& object = ui.world.CreateObject("Tint", ui.canvas);
     object.AddComponent<engine::Image>();
-    auto& element = object.AddComponent<UiElement>();
+    auto& element = object.AddComponent<UiElement>(ui.contexts());
     auto& image = object.AddComponent<UiThemeableImage>();
     image.Image = object.GetComponent<engine::Image>();
     ui.Tick();
@@ -118,10 +123,10 @@ TEST(UiElementTest, BackgroundReachesIntoBothInsetsOfTheSafeArea) {
         rect.anchorMin({0.0f, 0.0f});
         rect.anchorMax({1.0f, 1.0f});
         object.AddComponent<engine::Image>();
-        object.AddComponent<UiElement>();
+        object.AddComponent<UiElement>(ui.ui.contexts());
         auto& image = object.AddComponent<UiImage>();
         image.Image = object.GetComponent<engine::Image>();
-        background = &object.AddComponent<UiBackground>();
+        background = &object.AddComponent<UiBackground>(ui.ui.contexts());
         background->Image = &image;
     }
     ui.ui.Tick();
@@ -153,8 +158,8 @@ TEST(UiElementTest, ALabelLinkOpensOnlyThroughTheAllowListedOpener) {
         text.text(
             "<link=\"market://details?id=com.dovrin.rollway\">Store</link><br><br><br><br><br>"
             "<link=\"https://example.com\">Web</link>");
-        object.AddComponent<UiElement>().IsThemeable = false;
-        label = &object.AddComponent<UiLabel>();
+        object.AddComponent<UiElement>(ui.ui.contexts()).IsThemeable = false;
+        label = &object.AddComponent<UiLabel>(ui.ui.contexts());
         label->Label = &text;
         label->IsLocalizable = false;
         object.AddComponent<OnPointerClickHandler>();
@@ -184,12 +189,51 @@ TEST(UiElementTest, AScrollViewWithOnlyAVerticalBarThemesThatOne) {
     {
         engine::World::BuildScope scope(ui.world);
         engine::GameObject& object = ui.world.CreateObject("Scroll", ui.canvas);
-        object.AddComponent<UiElement>();
+        object.AddComponent<UiElement>(ui.contexts());
         bar = &ui.world.CreateObject("Bar", &object).AddComponent<engine::Image>();
         object.AddComponent<UiScrollView>().VerticalScrollbar = bar;
     }
     ui.Tick();
     EXPECT_EQ(bar->color(), ui.Theme("Default")->ScrollbarColor());
+}
+
+// A widget follows the contexts it was built with: under a test's own, neither the theme nor the texts
+// of the shared contexts reach it, and it listens in the test's contexts only.
+TEST(UiElementTest, AWidgetFollowsTheContextsItWasBuiltWithNotTheSharedOnes) {
+    Localization own("Greeting = Hallo\n", "");
+    Localization other("Greeting = Hello\n", "");
+    uitest::UiTestWorld ui({540, 960}, uitest::ContextsChoice::Own);
+    Contexts& shared = Contexts::sharedInstance();
+    ASSERT_NE(&ui.contexts(), &shared);
+    shared.config().SetThemeConfig(ui.Theme("Dark"));
+    shared.app().SetLocalization(&other);
+    ui.contexts().app().SetLocalization(&own);
+    UiLabel::UseTextSource([](Localization& texts, const std::string& key) -> std::optional<std::string> {
+        return texts.Item(key);
+    });
+    ui.Start();
+    UiElement* element = nullptr;
+    UiLabel* label = nullptr;
+    {
+        engine::World::BuildScope scope(ui.world);
+        engine::GameObject& object = ui.world.CreateObject("Greeting", ui.canvas);
+        auto& text = object.AddComponent<engine::Label>();
+        element = &object.AddComponent<UiElement>(ui.contexts());
+        label = &object.AddComponent<UiLabel>(ui.contexts());
+        label->Label = &text;
+        label->_localizeTextKey = "Greeting";
+    }
+    ui.Tick();
+
+    const engine::Color light = ThemeStyles::GetStyleContent(*ui.Theme("Default"), UiLabelStyle::Copy).Color;
+    ASSERT_NE(light, ThemeStyles::GetStyleContent(*ui.Theme("Dark"), UiLabelStyle::Copy).Color);
+    EXPECT_EQ(element->Theme(), ui.Theme("Default"));
+    EXPECT_EQ(label->Color(), light);
+    EXPECT_EQ(label->Text(), "Hallo");
+    EXPECT_EQ(shared.config().GetGroup(ConfigMatcher::AnyThemeConfigListener()).count(), 0);
+    EXPECT_EQ(shared.app().GetGroup(AppMatcher::AnyLocalizationListener()).count(), 0);
+    EXPECT_EQ(ui.contexts().app().GetGroup(AppMatcher::AnyLocalizationListener()).count(), 1);
+    UiLabel::UseTextSource({});
 }
 
 }  // namespace

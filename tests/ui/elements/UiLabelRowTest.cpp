@@ -41,8 +41,8 @@ protected:
         label.enableAutoSizing(autoSized);
         label.enableWordWrapping(false);
         label.fontSizeMin(18.0f);
-        object.AddComponent<UiElement>();
-        auto& uiLabel = object.AddComponent<UiLabel>();
+        object.AddComponent<UiElement>(ui.contexts());
+        auto& uiLabel = object.AddComponent<UiLabel>(ui.contexts());
         uiLabel.Label = &label;
         uiLabel.Style = UiLabelStyle::Copy;
         uiLabel.IsLocalizable = false;

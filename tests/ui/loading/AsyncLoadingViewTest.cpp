@@ -28,9 +28,9 @@ UiImage& Part(engine::GameObject& root, const char* name) {
 class AsyncLoadingViewTest : public ::testing::Test {
 protected:
     AsyncLoadingViewTest() {
-        ui.Template("AsyncLoading", [](engine::GameObject& root) {
-            root.AddComponent<UiElement>();
-            auto& background = root.AddComponent<UiBackground>();
+        ui.Template("AsyncLoading", [this](engine::GameObject& root) {
+            root.AddComponent<UiElement>(ui.contexts());
+            auto& background = root.AddComponent<UiBackground>(ui.contexts());
             background.Image = &root.AddComponent<UiImage>();
             background.Image->Image = &root.AddComponent<engine::Image>();
             background.Style = UiBackgroundStyle::AsyncLoadingBackground;

@@ -67,7 +67,7 @@ TEST(SafeAreaSystemTest, CanvasAdapterTakesTheRequiredSizeAndSizesItsSpacers) {
     auto& scaler = object.AddComponent<engine::CanvasScaler>();
     auto& top = f.ui.world.CreateObject("Top", &object).AddComponent<engine::LayoutElement>();
     auto& bottom = f.ui.world.CreateObject("Bottom", &object).AddComponent<engine::LayoutElement>();
-    auto& adapter = object.AddComponent<SafeAreaCanvas>();
+    auto& adapter = object.AddComponent<SafeAreaCanvas>(f.ui.contexts());
     adapter.Top = &top;
     adapter.Bottom = &bottom;
     f.ui.Tick();
@@ -87,7 +87,7 @@ TEST(SafeAreaSystemTest, CameraKeepsItsSizeOnAReferenceScreenAndGrowsOnATallerOn
         engine::GameObject& object = f.ui.world.CreateObject("Camera");
         auto& camera = object.AddComponent<engine::Camera>();
         camera.orthographicSize(10.0f);
-        object.AddComponent<SafeAreaCamera>();
+        object.AddComponent<SafeAreaCamera>(f.ui.contexts());
         f.ui.Tick();
         EXPECT_FLOAT_EQ(camera.orthographicSize(), 10.0f * c.growth);
         EXPECT_FLOAT_EQ(object.transform().position().y, 0.0f);

@@ -21,10 +21,10 @@ namespace {
 class TransitionsTest : public ::testing::Test {
 protected:
     TransitionsTest() {
-        ui.Template("Screen", [](engine::GameObject& root) { BuildScreen(root, true); });
-        ui.Template("ScreenWithoutBack", [](engine::GameObject& root) { BuildScreen(root, false); });
-        ui.Template("Popup", [](engine::GameObject& root) { BuildPopup(root, true); });
-        ui.Template("PopupWithoutBack", [](engine::GameObject& root) { BuildPopup(root, false); });
+        ui.Template("Screen", [this](engine::GameObject& root) { BuildScreen(root, true); });
+        ui.Template("ScreenWithoutBack", [this](engine::GameObject& root) { BuildScreen(root, false); });
+        ui.Template("Popup", [this](engine::GameObject& root) { BuildPopup(root, true); });
+        ui.Template("PopupWithoutBack", [this](engine::GameObject& root) { BuildPopup(root, false); });
         ui.systems->Emplace<GoBackSystem>(ui.contexts());
         ui.systems->Emplace<ModalSystems>(
             ui.contexts(), std::vector<ModalCategory>{ModalCategory::Screen, ModalCategory::Popup});
@@ -32,22 +32,22 @@ protected:
         ui.Start();
     }
 
-    static UiImageButton* BackButton(engine::GameObject& root) {
+    UiImageButton* BackButton(engine::GameObject& root) {
         engine::GameObject& back = root.CreateChild("Back");
         engine::RectTransform::Ensure(back);
-        back.AddComponent<UiElement>();
+        back.AddComponent<UiElement>(ui.contexts());
         return &back.AddComponent<UiImageButton>();
     }
-    static void BuildScreen(engine::GameObject& root, bool withBack) {
-        root.AddComponent<UiElement>();
-        auto& screen = root.AddComponent<UiScreen>();
+    void BuildScreen(engine::GameObject& root, bool withBack) {
+        root.AddComponent<UiElement>(ui.contexts());
+        auto& screen = root.AddComponent<UiScreen>(ui.contexts());
         screen.BackButton = BackButton(root);
         screen.BackButton->gameObject().SetActive(withBack);
         root.AddComponent<ModalUiScreen>();
     }
-    static void BuildPopup(engine::GameObject& root, bool withBack) {
-        root.AddComponent<UiElement>();
-        auto& popup = root.AddComponent<UiPopup>();
+    void BuildPopup(engine::GameObject& root, bool withBack) {
+        root.AddComponent<UiElement>(ui.contexts());
+        auto& popup = root.AddComponent<UiPopup>(ui.contexts());
         popup.FadeGroup = &root.AddComponent<engine::CanvasGroup>();
         popup.BackButton = withBack ? BackButton(root) : nullptr;
         root.AddComponent<ModalUiPopup>();
@@ -159,7 +159,7 @@ TEST_F(TransitionsTest, APopupWithoutABackButtonBlocksTheKeyOnlyWhileItIsShown) 
 }
 
 TEST_F(TransitionsTest, AnUnanimatedPopupOpensAtOnce) {
-    ui.Template("Instant", [](engine::GameObject& root) {
+    ui.Template("Instant", [this](engine::GameObject& root) {
         BuildPopup(root, true);
         root.GetComponent<UiPopup>()->Animate = false;
     });
