@@ -17,6 +17,7 @@ const char* const kUsage =
     "  --window WxH       open a window of W x H pixels instead of one that fits the display\n"
     "  --level N          play level N (from 1) when play is pressed, instead of the saved level\n"
     "  --autoplay         press play and swipe each level's stored solution with the pointer\n"
+    "  --seed N           draw the same random numbers on every run (for screenshots and reports)\n"
     "  --help             show this text\n";
 
 namespace {
@@ -105,6 +106,17 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                 error = arg + " needs a whole number above 0, not '" + text + "'";
                 return std::nullopt;
             }
+        } else if (arg == "--seed") {
+            if (!value(text))
+                return std::nullopt;
+            int seed = 0;
+            const char* end = text.data() + text.size();
+            auto [ptr, ec] = std::from_chars(text.data(), end, seed);
+            if (ec != std::errc() || ptr != end) {
+                error = "--seed needs a whole number, not '" + text + "'";
+                return std::nullopt;
+            }
+            line.seed = seed;
         } else if (arg == "--screenshot") {
             if (!value(line.screenshot))
                 return std::nullopt;

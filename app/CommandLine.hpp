@@ -18,6 +18,8 @@ struct CommandLine {
     std::string language;
     int level = 0;  // 0: the saved level; otherwise the level number (from 1) the first round plays
     bool autoplay = false;
+    // None: drawn from the system, so each run plays its own particles and rewards.
+    std::optional<int> seed;
     // Pretend safe-area insets in pixels: top, bottom, left, right.
     std::optional<std::array<int, 4>> safeArea;
     // Width and height of the window in pixels; none: as large as fits the display.

@@ -112,6 +112,7 @@ int Run(const CommandLine& line, Clock::time_point started) {
     options.dataDir = dataDir;
     options.headless = line.headless;
     options.window = !line.headless;
+    options.seed = line.seed;
     Application app(options, MakeDesktopPlatform(line, *assets));
     if (!line.headless) {
         // A player in the window closes the test ads; only runs without one need them to end alone.

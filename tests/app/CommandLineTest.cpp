@@ -4,10 +4,11 @@
 
 TEST(CommandLineTest, ReadsEveryOption) {
     std::string error;
-    auto line = ParseCommandLine({"--frames", "30", "--fps", "60", "--screenshot", "out.png", "--data-dir",
-                                  "D", "--assets", "A", "--country", "de", "--language", "German",
-                                  "--safe-area", "88,34,0,12", "--level", "12", "--autoplay"},
-                                 error);
+    auto line = ParseCommandLine(
+        {"--frames",    "30",         "--fps",   "60",        "--screenshot", "out.png",    "--data-dir",
+         "D",           "--assets",   "A",       "--country", "de",           "--language", "German",
+         "--safe-area", "88,34,0,12", "--level", "12",        "--autoplay",   "--seed",     "-7"},
+        error);
     ASSERT_TRUE(line) << error;
     EXPECT_FALSE(line->headless);
     EXPECT_EQ(line->assetsDir, "A");
@@ -20,6 +21,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(line->safeArea, (std::array<int, 4>{88, 34, 0, 12}));
     EXPECT_EQ(line->level, 12);
     EXPECT_TRUE(line->autoplay);
+    EXPECT_EQ(line->seed, -7);
 }
 
 TEST(CommandLineTest, WithoutOptionsPlaysTheSavedLevelByHand) {
@@ -28,6 +30,7 @@ TEST(CommandLineTest, WithoutOptionsPlaysTheSavedLevelByHand) {
     ASSERT_TRUE(line) << error;
     EXPECT_EQ(line->level, 0);
     EXPECT_FALSE(line->autoplay);
+    EXPECT_FALSE(line->seed);
 }
 
 TEST(CommandLineTest, MistakesAreNamed) {
@@ -44,6 +47,8 @@ TEST(CommandLineTest, MistakesAreNamed) {
                            {{"--level", "0"}, "--level needs a whole number above 0, not '0'"},
                            {{"--level", "-3"}, "--level needs a whole number above 0, not '-3'"},
                            {{"--level"}, "--level needs a value"},
+                           {{"--seed", "4x"}, "--seed needs a whole number, not '4x'"},
+                           {{"--seed"}, "--seed needs a value"},
                            {{"--bogus"}, "unknown option '--bogus'"},
                            {{"--country", "DEU"}, "--country needs a two-letter country code, not 'DEU'"},
                            {{"--country", "d1"}, "--country needs a two-letter country code, not 'd1'"},
