@@ -59,7 +59,7 @@ AppController::AppController(Contexts& contexts, ISceneConfig* sceneConfig, IApp
     trackers.push_back(std::make_unique<FirebaseTracker>());
     trackers.push_back(std::make_unique<EngineAnalyticsTracker>());
     services.tracking = std::make_unique<TrackingService>(contexts, std::move(trackers));
-    TapticFeedbackService::Instance = std::make_unique<TapticFeedbackService>();
+    services.haptics = std::make_unique<TapticFeedbackService>();
     services.ads =
         std::make_unique<AdService>(contexts, std::make_unique<MaxAdProvider>(contexts, *serviceConfig));
     GameServices::Initialize(contexts, services);

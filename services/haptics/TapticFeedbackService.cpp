@@ -3,15 +3,6 @@
 #include "engine/log/Logger.hpp"
 #include "engine/platform/JavaClass.hpp"
 #include "engine/platform/PlatformJavaClasses.hpp"
-#include "engine/process/ProcessState.hpp"
-
-namespace {
-
-[[maybe_unused]] const bool kRegistered =
-    engine::ProcessState::Global().Register(engine::ProcessState::Stage::Services, "TapticFeedbackService",
-                                            [] { TapticFeedbackService::Instance.reset(); });
-
-}  // namespace
 
 std::unique_ptr<TapticFeedbackService> TapticFeedbackService::Instance;
 
@@ -22,6 +13,13 @@ TapticFeedbackService::TapticFeedbackService() : _logger(engine::Logger::Get("Ta
         _vibrator = activity.Call<engine::JavaObject>("getSystemService",
                                                       engine::PlatformJavaClasses::kVibratorService);
     }
+}
+
+TapticFeedbackService::TapticFeedbackService(NoDevice)
+    : _logger(engine::Logger::Get("TapticFeedbackService")) {}
+
+std::unique_ptr<TapticFeedbackService> TapticFeedbackService::WithoutDevice() {
+    return std::unique_ptr<TapticFeedbackService>(new TapticFeedbackService(NoDevice{}));
 }
 
 std::int64_t TapticFeedbackService::Duration(ImpactFeedback feedback) {

@@ -20,11 +20,13 @@ public:
     static constexpr std::int64_t HeavyMilliseconds = 50;
     static constexpr std::int64_t NotificationMilliseconds = 20;
 
-    // The one service, made by the application controller.
+    // The one service, installed by the application; without a device, one that never vibrates.
     static std::unique_ptr<TapticFeedbackService> Instance;
 
     // Looks the vibrator up once; it is kept for the service's life.
     TapticFeedbackService();
+    // Asks no device for a vibrator, so that a run without the Java bridge hears nothing of it.
+    static std::unique_ptr<TapticFeedbackService> WithoutDevice();
 
     void Impact(ImpactFeedback feedback) const;
     void Notification(NotificationFeedback feedback) const;
@@ -35,6 +37,9 @@ public:
     static std::int64_t Duration(ImpactFeedback feedback);
 
 private:
+    struct NoDevice {};
+    explicit TapticFeedbackService(NoDevice);
+
     bool HasVibrator() const;
     void Vibrate(std::int64_t milliseconds) const;
 

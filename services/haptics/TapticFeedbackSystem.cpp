@@ -23,9 +23,6 @@ bool TapticFeedbackSystem::Filter(AppEntity* entity) {
 }
 
 void TapticFeedbackSystem::Execute(std::vector<AppEntity*>& entities) {
-    if (!TapticFeedbackService::Instance) {
-        return;
-    }
     NotificationFeedback notification = NotificationFeedback::None;
     ImpactFeedback impact = ImpactFeedback::None;
     bool selection = false;

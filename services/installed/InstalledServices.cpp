@@ -30,6 +30,9 @@ void FillNullObjects(Contexts& contexts, ServiceSet& services) {
         services.tracking =
             std::make_unique<TrackingService>(contexts, std::vector<std::unique_ptr<ITracker>>{});
     }
+    if (!services.haptics) {
+        services.haptics = TapticFeedbackService::WithoutDevice();
+    }
     if (!services.ads) {
         services.ads = std::make_unique<AdService>(contexts, std::make_unique<NullAdProvider>());
     }
@@ -48,9 +51,11 @@ void InstalledServices::Install(Contexts& contexts, ServiceSet services) {
     TimeService::Instance = std::move(services.time);
     TrackingService::Instance = std::move(services.tracking);
     AdService::Instance = std::move(services.ads);
+    TapticFeedbackService::Instance = std::move(services.haptics);
 }
 
 void InstalledServices::Clear() {
+    TapticFeedbackService::Instance.reset();
     AdService::Instance.reset();
     TrackingService::Instance.reset();
     LocaleService::Instance.reset();

@@ -4,6 +4,7 @@
 
 #include "services/ads/AdService.hpp"
 #include "services/consent/LocaleService.hpp"
+#include "services/haptics/TapticFeedbackService.hpp"
 #include "services/random/RandomService.hpp"
 #include "services/time/TimeService.hpp"
 #include "services/tracking/TrackingService.hpp"
@@ -18,4 +19,5 @@ struct ServiceSet {
     std::unique_ptr<TimeService> time = nullptr;
     std::unique_ptr<TrackingService> tracking = nullptr;
     std::unique_ptr<AdService> ads = nullptr;
+    std::unique_ptr<TapticFeedbackService> haptics = nullptr;
 };

@@ -16,6 +16,7 @@
 #include "model/app/AppCleanupSystems.hpp"
 #include "model/contexts/Contexts.hpp"
 #include "services/haptics/TapticFeedbackService.hpp"
+#include "services/installed/InstalledServices.hpp"
 #include "services/userdata/VibrationUserDataSystem.hpp"
 
 namespace {
@@ -31,12 +32,12 @@ protected:
         engine::PlatformJavaClasses::Register(engine::JavaRegistry::Global(), _platform);
     }
     void TearDown() override {
-        TapticFeedbackService::Instance.reset();
+        InstalledServices::Clear();
         engine::PlatformJavaClasses::Unregister(engine::JavaRegistry::Global());
     }
 
     void Start() {
-        TapticFeedbackService::Instance = std::make_unique<TapticFeedbackService>();
+        InstalledServices::Install(_contexts, {.haptics = std::make_unique<TapticFeedbackService>()});
         _systems.Emplace<VibrationUserDataSystem>(_contexts);
         _systems.Emplace<TapticFeedbackSystem>(_contexts);
         _systems.Emplace<AppCleanupSystems>(_contexts);

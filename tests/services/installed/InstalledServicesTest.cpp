@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/log/CapturingAppender.hpp"
+#include "engine/log/LogRegistry.hpp"
 #include "engine/scene/Time.hpp"
 #include "model/contexts/Contexts.hpp"
 #include "tests/services/time/FakeTimeProvider.hpp"
@@ -33,6 +35,8 @@ protected:
 };
 
 TEST_F(InstalledServicesTest, AnEmptySetInstallsANullObjectBehindEveryAccessor) {
+    auto capture = std::make_shared<engine::CapturingAppender>();
+    engine::LogRegistry::Global().AddAppender(capture);
     InstalledServices::Install(contexts, {});
 
     ASSERT_NE(LocaleService::Instance, nullptr);
@@ -61,8 +65,19 @@ TEST_F(InstalledServicesTest, AnEmptySetInstallsANullObjectBehindEveryAccessor) 
     EXPECT_FALSE(rewarded);
     EXPECT_TRUE(failed);
     EXPECT_FALSE(contexts.app().isAsyncLoading());
+    // Nothing vibrates, and no missing device is complained about.
+    ASSERT_NE(TapticFeedbackService::Instance, nullptr);
+    TapticFeedbackService::Instance->Impact(ImpactFeedback::Heavy);
+    TapticFeedbackService::Instance->Notification(NotificationFeedback::Success);
+    TapticFeedbackService::Instance->Selection();
+    engine::LogRegistry::Global().RemoveAppender(capture);
+    for (const engine::LogEntry& entry : capture->entries()) {
+        EXPECT_TRUE(entry.loggerName != "JavaObject" && entry.loggerName != "TapticFeedbackService")
+            << entry.loggerName << ": " << entry.message;
+    }
 
     InstalledServices::Clear();
+    EXPECT_EQ(TapticFeedbackService::Instance, nullptr);
     EXPECT_EQ(LocaleService::Instance, nullptr);
     EXPECT_EQ(TrackingService::Instance, nullptr);
     EXPECT_EQ(AdService::Instance, nullptr);
