@@ -58,8 +58,12 @@ void MaxAdProvider::OnMain(std::function<void()> action) {
     if (app.hasMainThreadDispatcher() && app.mainThreadDispatcher().Value != nullptr) {
         // The action may run on a later frame, when this provider could be gone.
         app.mainThreadDispatcher().Value->Enqueue(engine::Guarded(_lifetime.Token(), std::move(action)));
-    } else {
-        action();
+        return;
+    }
+    // The network answers on its own thread, where the entity model must not be touched.
+    if (!_reportedMissingDispatcher) {
+        _reportedMissingDispatcher = true;
+        _logger.Error("No main-thread dispatcher; ad network answers are dropped");
     }
 }
 

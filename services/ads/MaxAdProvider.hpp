@@ -68,5 +68,6 @@ private:
     bool _receivedReward = false;
     std::uint64_t _shownRewardedAd = 0;  // the ad of the pending show, once displayed
     engine::TweenHandle _lateReward;
+    bool _reportedMissingDispatcher = false;
     engine::Lifetime _lifetime;
 };

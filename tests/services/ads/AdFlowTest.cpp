@@ -5,6 +5,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/log/CapturingAppender.hpp"
+#include "engine/log/LogRegistry.hpp"
 #include "engine/sdk/ads/AdNetwork.hpp"
 #include "engine/tween/TweenManager.hpp"
 #include "model/contexts/Contexts.hpp"
@@ -28,7 +30,8 @@ using engine::sdk::ShowEnding;
 // the tween clock stepped like frames.
 class AdFlow {
 public:
-    explicit AdFlow(bool eventsOnThread) : dispatcher(std::this_thread::get_id()) {
+    explicit AdFlow(bool eventsOnThread, bool withDispatcher = true)
+        : dispatcher(std::this_thread::get_id()) {
         serviceConfig = ScriptableServiceConfig::Load(ROLLWAY_ASSETS_DIR "/config/ServiceConfig.json");
         engine::sdk::AdNetworkSettings settings;
         settings.initializeSeconds = 0.0;
@@ -39,7 +42,9 @@ public:
         std::vector<std::unique_ptr<ITracker>> trackers;
         trackers.push_back(std::make_unique<RecordingTracker>("t", journal));
         contexts.config().SetGameConfig(&game);
-        contexts.app().SetMainThreadDispatcher(&dispatcher);
+        if (withDispatcher) {
+            contexts.app().SetMainThreadDispatcher(&dispatcher);
+        }
         auto provider = std::make_unique<MaxAdProvider>(contexts, *serviceConfig, *network);
         this->provider = provider.get();
         InstalledServices::Install(
@@ -197,6 +202,26 @@ TEST(AdFlowTest, TheBannerFollowsAdsDisabled) {
     EXPECT_FALSE(flow.network->banner().created);
     flow.service->OnAnyAdsDisabledRemoved(nullptr);
     EXPECT_TRUE(flow.network->banner().visible);
+}
+
+// The network's answers are never run on the thread they arrive on: without a dispatcher they are
+// dropped, with one error, and no ad becomes ready.
+TEST(AdFlowTest, WithoutADispatcherTheNetworksAnswersAreDroppedWithOneError) {
+    auto capture = std::make_shared<engine::CapturingAppender>();
+    engine::LogRegistry::Global().AddAppender(capture);
+    {
+        AdFlow flow(true, false);
+        flow.Run(3.0);
+        EXPECT_FALSE(flow.provider->IsInterstitialReady());
+        EXPECT_FALSE(flow.provider->IsRewardedVideoReady());
+    }
+    engine::LogRegistry::Global().RemoveAppender(capture);
+    int errors = 0;
+    for (const engine::LogEntry& entry : capture->entries()) {
+        errors += entry.level == engine::LogLevel::Error && entry.loggerName == "MaxAdProvider" ? 1 : 0;
+    }
+    EXPECT_EQ(errors, 1);
+    EXPECT_TRUE(capture->Contains(engine::LogLevel::Error, "No main-thread dispatcher; ad network answers"));
 }
 
 }  // namespace
