@@ -1,6 +1,7 @@
 #include "engine/render/SphereSpriteRenderer.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include <glm/geometric.hpp>
@@ -110,8 +111,12 @@ void SphereSpriteRenderer::Draw(RenderContext& context) {
     if (_picture == nullptr || !(view == _painted)) {
         Paint(view);
     }
-    context.batcher.AddQuad(_picture, corner(left, bottom, {0, 1}), corner(left + size, bottom, {1, 1}),
-                            corner(left + size, bottom + size, {1, 0}), corner(left, bottom + size, {0, 0}));
+    // The picture fills the top-left corner of its bitmap, whose side is a power of two so that the corner
+    // falls on whole texels.
+    const float used = static_cast<float>(size) / static_cast<float>(_picture->width());
+    context.batcher.AddQuad(
+        _picture, corner(left, bottom, {0, used}), corner(left + size, bottom, {used, used}),
+        corner(left + size, bottom + size, {used, 0}), corner(left, bottom + size, {0, 0}));
 }
 
 std::shared_ptr<Bitmap> SphereSpriteRenderer::Portrait(const SphereLook& look, const Color& color, int size,
@@ -131,8 +136,10 @@ std::shared_ptr<Bitmap> SphereSpriteRenderer::Portrait(const SphereLook& look, c
 }
 
 void SphereSpriteRenderer::Paint(const View& view) {
-    if (_picture == nullptr || _picture->width() != view.size) {
-        _picture = std::make_shared<Bitmap>(view.size, view.size);
+    // Room to grow, and a ball that shrinks as it sinks keeps its bitmap.
+    if (_picture == nullptr || _picture->width() < view.size) {
+        const auto side = static_cast<int>(std::bit_ceil(static_cast<unsigned>(view.size)));
+        _picture = std::make_shared<Bitmap>(side, side);
     }
     PaintInto(*_picture, view);
     _painted = view;
@@ -156,7 +163,7 @@ void SphereSpriteRenderer::PaintInto(Bitmap& picture, const View& view) {
     for (int row = 0; row < view.size; ++row) {
         const float dy = (static_cast<float>(view.size - 1 - row) + 0.5f - view.centre.y) / r;
         for (int column = 0; column < view.size; ++column) {
-            Color32& pixel = pixels[static_cast<std::size_t>(row * view.size + column)];
+            Color32& pixel = pixels[static_cast<std::size_t>(row * picture.width() + column)];
             const float dx = (static_cast<float>(column) + 0.5f - view.centre.x) / r;
             const float d2 = dx * dx + dy * dy;
             const float distance = std::sqrt(d2);
@@ -195,7 +202,7 @@ void SphereSpriteRenderer::PaintInto(Bitmap& picture, const View& view) {
                             Channel(cover * view.color.a));
         }
     }
-    picture.Touch();
+    picture.Touch({0, 0, view.size, view.size});
 }
 
 }  // namespace engine

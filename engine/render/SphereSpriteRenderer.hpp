@@ -58,7 +58,7 @@ public:
     float diameter() const { return _diameter; }
     void diameter(float value) { _diameter = value; }
 
-    // The picture of the last frame; rows from the top.
+    // The picture of the last frame, in the top-left corner of its bitmap; rows from the top.
     const std::shared_ptr<Bitmap>& picture() const { return _picture; }
     int repaints() const { return _repaints; }
 
