@@ -421,11 +421,17 @@ void ShapeBuilder::EllipseRing(DrawBatcher& batcher, const glm::mat3& localToScr
                         color);
             return;
         }
+        // The left and bottom edges where the device's triangles would put them, and the sizes as they would
+        // make them: a circle stays as wide as it is high, and its size alone names its picture.
         const RenderDevice& device = batcher.device();
-        const glm::vec2 holeLo = thickness > 0.0f ? device.FilledEdge(centre - inner) : glm::vec2(0.0f);
-        const glm::vec2 holeHi = thickness > 0.0f ? device.FilledEdge(centre + inner) : glm::vec2(0.0f);
-        DrawEllipse(batcher, device.FilledEdge(centre - outer), device.FilledEdge(centre + outer), holeLo,
-                    holeHi, color);
+        const auto across = [&device](glm::vec2 half) {
+            return device.FilledEdge(half * 2.0f) - device.FilledEdge(glm::vec2(0.0f));
+        };
+        const glm::vec2 lo = device.FilledEdge(centre - outer);
+        const glm::vec2 hi = lo + across(outer);
+        const glm::vec2 hole = thickness > 0.0f ? across(inner) : glm::vec2(0.0f);
+        const glm::vec2 middle = (lo + hi) * 0.5f;
+        DrawEllipse(batcher, lo, hi, middle - hole * 0.5f, middle + hole * 0.5f, color);
         return;
     }
     DrawTurned(batcher, localToScreen, plane, rect,
