@@ -95,10 +95,13 @@ PictureCache::Picture PictureCache::Find(const Key& key, glm::ivec2 size, int wa
         return {entry.bitmap, rect};
     }
 
-    // At the bound, the least recently used cell, unless this frame still shows it.
+    // At a bound, the least recently used cell, unless this frame still shows it.
+    const std::size_t cellBytes =
+        static_cast<std::size_t>(side) * static_cast<std::size_t>(side) * sizeof(Color32);
+    const bool bounded = sizeClass.cells.size() >= sizeClass.limit || _bytes + cellBytes > kTotalBytes;
     int cell = sizeClass.oldest;
     const bool reusable = cell >= 0 && sizeClass.cells[static_cast<std::size_t>(cell)].lastFrame != _frame;
-    if (reusable && sizeClass.cells.size() >= sizeClass.limit) {
+    if (reusable && bounded) {
         Cell& entry = sizeClass.cells[static_cast<std::size_t>(cell)];
         // The index node moves to the new key: no allocation.
         auto node = _index.extract(entry.key);
@@ -107,15 +110,16 @@ PictureCache::Picture PictureCache::Find(const Key& key, glm::ivec2 size, int wa
         _index.insert(std::move(node));
         Unlink(sizeClass, cell);
     } else {
-        if (sizeClass.cells.size() == sizeClass.limit) {
+        if (bounded) {
             Logger::Get("PictureCache")
-                .Debug("One frame draws more than " + std::to_string(sizeClass.limit) + " pictures of " +
-                       std::to_string(side) + " pixels; keeping them all");
+                .Debug("One frame draws more pictures of " + std::to_string(side) +
+                       " pixels than the cache keeps; keeping them all");
         }
         cell = static_cast<int>(sizeClass.cells.size());
         Cell added;
         added.bitmap = std::make_shared<Bitmap>(side, side);
         sizeClass.cells.push_back(std::move(added));
+        _bytes += cellBytes;
         _index.emplace(sized, CellRef{classIndex, cell});
     }
     Cell& entry = sizeClass.cells[static_cast<std::size_t>(cell)];

@@ -20,21 +20,25 @@ namespace engine {
 //
 // Each picture lives in a cell of its own: a square bitmap whose side is the power of two that fits it,
 // drawn from its top-left corner. A size class keeps up to kClassBytes of cells and no more than
-// kMaxCellsPerClass, so that a pulse or any other animation that repeats finds its sizes again; past that
-// bound the least recently used cell is painted over for the next picture, so sizes that animate never
-// grow the cache, and once a class has reached its bound (or holds every picture the frames ask for)
-// asking for new pictures allocates nothing. The one exception is a single frame that draws more distinct
-// pictures of a class than the bound: none of them may be painted over before the frame is shown, so the
-// class grows to what that frame needs. Pictures are also kept apart by the way they are drawn (plain,
-// tinted, faded or both): a software renderer prepares each texture for one of these ways, and a cell that
-// is always drawn the same way never makes it prepare again.
+// kMaxCellsPerClass, so that a pulse or any other animation that repeats finds its sizes again, and no
+// class grows once all together hold kTotalBytes; past these bounds the class's least recently used cell
+// is painted over for the next picture, so sizes that animate never grow the cache, and once a class has
+// reached its bound (or holds every picture the frames ask for) asking for new pictures allocates nothing.
+// A class always gets its first cell, and a single frame that draws more distinct pictures of a class
+// than it may keep gets them all: none of them may be painted over before the frame is shown.
+// Pictures are also kept apart by the way they are drawn (plain, tinted, faded or both): a software
+// renderer prepares each texture for one of these ways, and a cell always drawn the same way never makes
+// it prepare again.
 class PictureCache {
 public:
     // The side of the smallest and the largest cell; pictures larger than the largest are not made.
     static constexpr int kMinCell = 8;
     static constexpr int kMaxCell = 2048;
-    static constexpr std::size_t kClassBytes = 8u << 20;
+    // The pulse of a button about 200 pixels across goes through some ten sizes: a class of 256-pixel cells
+    // keeps 16.
+    static constexpr std::size_t kClassBytes = 4u << 20;
     static constexpr std::size_t kMaxCellsPerClass = 256;
+    static constexpr std::size_t kTotalBytes = 32u << 20;
 
     // What a picture shows, as the code that paints it describes it: equal keys of the same size answer the
     // same picture. Makers tell themselves apart by the first value.
@@ -74,8 +78,9 @@ public:
         return picture;
     }
 
-    // Cells made so far, over every size class.
+    // Cells made so far, over every size class, and their pixels' bytes.
     std::size_t cellCount() const;
+    std::size_t bytes() const { return _bytes; }
     // Pictures painted so far (kept ones are not painted again).
     std::uint64_t paints() const { return _paints; }
 
@@ -120,6 +125,7 @@ private:
 
     std::uint64_t _frame = 1;
     std::uint64_t _paints = 0;
+    std::size_t _bytes = 0;
     std::vector<SizeClass> _classes;
     std::unordered_map<SizedKey, CellRef, KeyHash> _index;
 };

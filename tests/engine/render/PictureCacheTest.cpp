@@ -61,6 +61,21 @@ TEST_F(PictureCacheTest, ASizeThatAnimatesPaintsOverItsOldestPicturesWithinTheBo
     EXPECT_EQ(cache.cellCount(), Bound256());
 }
 
+TEST_F(PictureCacheTest, OnceAllTogetherHoldTheTotalNoClassGrowsPastItsFirstCell) {
+    // Two of the largest cells, drawn two ways, fill the total.
+    Get(1, {1100, 1100});
+    Get(2, {1100, 1100}, Color32(255, 0, 0));
+    ASSERT_GE(cache.bytes(), PictureCache::kTotalBytes);
+    cache.BeginFrame();
+    Get(3, {300, 300});
+    const std::size_t cells = cache.cellCount();
+    for (int i = 0; i < 5; ++i) {
+        cache.BeginFrame();
+        Get(4 + i, {300, 300});
+    }
+    EXPECT_EQ(cache.cellCount(), cells) << "painted over its one cell";
+}
+
 TEST_F(PictureCacheTest, AFrameKeepsEveryPictureItShowsPastTheBound) {
     const std::size_t count = Bound256() + 3;
     std::vector<PictureCache::Picture> shown;
