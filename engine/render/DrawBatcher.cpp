@@ -43,9 +43,12 @@ struct Axis {
     int weight;  // of the second, out of 256
 };
 
-void MapAxis(float from, float to, int pixels, std::vector<Axis>& axis) {
-    const int lowest = static_cast<int>(std::floor(std::min(from, to) + kSnap));
-    const int highest = std::max(lowest, static_cast<int>(std::ceil(std::max(from, to) - kSnap)) - 1);
+// Texels from..to of an axis of `texels`, mapped onto `pixels` output pixels.
+void MapAxis(float from, float to, int texels, int pixels, std::vector<Axis>& axis) {
+    const int lowest =
+        std::clamp(static_cast<int>(std::floor(std::min(from, to) + kSnap)), 0, std::max(texels - 1, 0));
+    const int highest = std::clamp(static_cast<int>(std::ceil(std::max(from, to) - kSnap)) - 1, lowest,
+                                   std::max(texels - 1, 0));
     axis.resize(static_cast<std::size_t>(pixels));
     const float step = (to - from) / static_cast<float>(pixels);
     for (int i = 0; i < pixels; ++i) {
@@ -246,8 +249,8 @@ bool DrawBatcher::AddUnscaled(const std::shared_ptr<const Bitmap>& texture, cons
     const glm::ivec2 size(output.x1 - output.x0, output.y1 - output.y0);
     const PictureCache::Picture picture =
         _device.pictures().Get(key, size, color, [&](Bitmap& cell, const PixelRect& rect) {
-            MapAxis(from.x, to.x, size.x, scratch.columns);
-            MapAxis(from.y, to.y, size.y, scratch.rows);
+            MapAxis(from.x, to.x, texture->width(), size.x, scratch.columns);
+            MapAxis(from.y, to.y, texture->height(), size.y, scratch.rows);
             Resample(*texture, scratch.columns, scratch.rows, cell, rect);
         });
     if (!picture) {
