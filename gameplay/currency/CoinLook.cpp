@@ -6,24 +6,12 @@
 #include "shell/json/ConfigError.hpp"
 #include "shell/json/ConfigJson.hpp"
 
-namespace {
-
-float Positive(const ConfigJson& json, const char* field) {
-    const float value = json.Float(field);
-    if (!(value > 0.0f)) {
-        json.Fail(field, "must be above 0");
-    }
-    return value;
-}
-
-}  // namespace
-
 CoinLook CoinLook::Load(const std::filesystem::path& file) {
     try {
         const ConfigJson json = ConfigJson::ParseFile(file);
         CoinLook look;
-        look.Diameter = Positive(json, "Diameter");
-        look.PickupRadius = Positive(json, "PickupRadius");
+        look.Diameter = json.PositiveFloat("Diameter");
+        look.PickupRadius = json.PositiveFloat("PickupRadius");
         look.PickupZ = json.Float("PickupZ");
         look.SortingOrder = json.Int("SortingOrder");
         look.Rim = json.Color("Rim");

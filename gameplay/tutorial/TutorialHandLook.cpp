@@ -39,10 +39,7 @@ bool TutorialHandLook::Load(const std::filesystem::path& file) {
         look.Duration = json.NonNegativeFloat("Duration");
         look.DragEase = json.Enum<engine::Ease>("Ease", kEaseNames);
         look.DragPath = json.Enum<engine::PathType>("PathType", kPathTypes);
-        look.Size = json.NonNegativeFloat("Size");
-        if (!(look.Size > 0.0f)) {
-            json.Fail("Size", "must be above 0");
-        }
+        look.Size = json.PositiveFloat("Size");
         look.SortingOrder = json.Int("SortingOrder");
         look.Skin = json.Color("Skin");
         look.SkinShade = json.Color("SkinShade");

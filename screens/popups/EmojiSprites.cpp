@@ -193,7 +193,10 @@ const std::vector<std::string>& EmojiSprites::Names() {
 
 void EmojiSprites::RegisterAll(int facePixels, int coinPixels) {
     engine::Sprites& sprites = engine::Sprites::Default();
-    for (const auto& [name, paint] : Painters()) {
+    for (const auto& entry : Painters()) {
+        // Named, not bound: a structured binding cannot be captured by every compiler the fuzzers use.
+        const auto& name = entry.first;
+        const auto paint = entry.second;
         if (sprites.Find(name) != nullptr) {
             continue;
         }

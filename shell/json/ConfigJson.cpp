@@ -89,6 +89,15 @@ float ConfigJson::NonNegativeFloat(std::string_view field, std::string_view prob
     return value;
 }
 
+float ConfigJson::PositiveFloat(std::string_view field, std::string_view problem) const {
+    const float value = Float(field);
+    // Written so that NaN fails too.
+    if (!(value > 0.0f)) {
+        Fail(field, problem);
+    }
+    return value;
+}
+
 bool ConfigJson::Bool(std::string_view field) const {
     const nlohmann::json& value = Get(field);
     if (!value.is_boolean()) {

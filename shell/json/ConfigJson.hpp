@@ -42,6 +42,7 @@ public:
     std::int64_t Int64(std::string_view field) const;
     float Float(std::string_view field) const;
     float NonNegativeFloat(std::string_view field, std::string_view problem = "must not be negative") const;
+    float PositiveFloat(std::string_view field, std::string_view problem = "must be above 0") const;
     bool Bool(std::string_view field) const;
     std::string String(std::string_view field) const;
     // A string, or null for "no value".

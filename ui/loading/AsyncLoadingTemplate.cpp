@@ -24,14 +24,6 @@ constexpr const char* kName = "AsyncLoading";
 constexpr const char* kOuterSprite = "AsyncLoadingOuter";
 constexpr const char* kInnerSprite = "AsyncLoadingInner";
 
-float PositiveSize(const ConfigJson& json, const char* field) {
-    const float value = json.Float(field);
-    if (!(value > 0.0f)) {
-        json.Fail(field, "must be above 0");
-    }
-    return value;
-}
-
 UiImage& CentredPart(engine::GameObject& root, const char* name, float size, const char* sprite) {
     engine::GameObject& object = root.CreateChild(name);
     auto& rect = engine::RectTransform::Ensure(object);
@@ -53,8 +45,8 @@ AsyncLoadingLook AsyncLoadingLook::Load(const std::filesystem::path& file) {
     try {
         const ConfigJson json = ConfigJson::ParseFile(file);
         AsyncLoadingLook read;
-        read.OuterSize = PositiveSize(json, "OuterSize");
-        read.InnerSize = PositiveSize(json, "InnerSize");
+        read.OuterSize = json.PositiveFloat("OuterSize");
+        read.InnerSize = json.PositiveFloat("InnerSize");
         read.OuterCornerRadius = json.NonNegativeFloat("OuterCornerRadius");
         const std::vector<float> rotation = json.Floats("RotationVector");
         if (rotation.size() != 3) {
