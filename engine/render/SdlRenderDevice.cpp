@@ -446,6 +446,11 @@ void SdlRenderDevice::Render(const std::shared_ptr<const Bitmap>& texture, const
             } else {
                 Fill(quad);
             }
+            // SDL queues each fill and copy, with the colour it needs, until it draws them, and keeps as many
+            // queue entries as the longest queue it has drawn. Drawn one by one, the queue never outgrows one
+            // quad and its state, which the first frame reaches: a call with more quads or changes of tint
+            // than any before (a burst of sparks of random sizes) allocates nothing.
+            SDL_RenderFlush(_renderer.get());
             i += 6;
             continue;
         }
@@ -457,8 +462,6 @@ void SdlRenderDevice::Render(const std::shared_ptr<const Bitmap>& texture, const
     if (run >= 0) {
         Geometry(texture, vertices, vertexCount, indices + run, i - run);
     }
-    // SDL queues every fill and copy until it draws them, growing its queue to the busiest frame yet: drawn
-    // call by call, the queue never holds more than the largest call, and a busier frame allocates nothing.
     SDL_RenderFlush(_renderer.get());
 }
 
@@ -618,6 +621,8 @@ void SdlRenderDevice::DrawGathered() {
             SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(_renderer.get(), clear.r, clear.g, clear.b, clear.a);
             SDL_RenderFillRect(_renderer.get(), &sdlRect);
+            // A rectangle no call reaches would otherwise leave its fill queued for the next one's.
+            SDL_RenderFlush(_renderer.get());
             SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_BLEND);
             for (std::size_t i = 0; i < _commands.size(); ++i) {
                 if (_records[i].bounds.Intersects(rect)) {
