@@ -1,6 +1,7 @@
 #include "engine/render/Bitmap.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <string>
 
@@ -31,12 +32,32 @@ void DropFinished(std::vector<std::weak_ptr<Bitmap>>& waiting) {
         return bitmap == nullptr || bitmap->painted();
     });
 }
+
+// Only ever counts up; it tells versions apart and carries no other state.
+std::atomic<std::uint64_t> gNextVersion{1};
+
+std::uint64_t NextVersion() {
+    return gNextVersion.fetch_add(1, std::memory_order_relaxed);
+}
 }  // namespace
 
 Bitmap::Bitmap(int width, int height, Color32 fill)
     : _width(std::max(0, width)),
       _height(std::max(0, height)),
-      _pixels(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height), fill) {}
+      _pixels(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height), fill),
+      _version(NextVersion()) {}
+
+void Bitmap::Touch() {
+    _previousVersion = _version;
+    _version = NextVersion();
+    _lastChange.reset();
+}
+
+void Bitmap::Touch(const PixelRect& changed) {
+    _previousVersion = _version;
+    _version = NextVersion();
+    _lastChange = changed.Intersection({0, 0, _width, _height});
+}
 
 std::shared_ptr<Bitmap> Bitmap::Painted(int width, int height, Painter painter) {
     auto bitmap = std::make_shared<Bitmap>(0, 0);

@@ -6,15 +6,19 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/render/Color32.hpp"
+#include "engine/render/PixelRect.hpp"
 
 namespace engine {
 
 // An RGBA image in memory, rows from the top, as image files store them. Sprites, glyph pages and
 // screenshots are bitmaps; a render device uploads a bitmap the first time it is drawn and again whenever
-// its version changes, so code that edits pixels after the first draw calls Touch().
+// its version changes, so code that edits pixels after the first draw calls Touch(). Versions are unique
+// over the whole run, so a version names one bitmap's pixels as they are (a copy keeps them, and its
+// version, until it changes).
 // A painted bitmap knows its size from the start but runs its painter only when something first reads or
 // writes its pixels: a picture that a run never shows (every picture of a headless run, whose device never
 // uploads) costs neither the time to paint it nor its memory.
@@ -61,7 +65,13 @@ public:
     static std::size_t waitingCount();
 
     std::uint64_t version() const { return _version; }
-    void Touch() { ++_version; }
+    void Touch();
+    // Only these pixels changed since the version before: a device that holds that version uploads just
+    // them. Clamped to the bitmap.
+    void Touch(const PixelRect& changed);
+    // The version before the latest Touch, and what that Touch changed (nothing: all of it).
+    std::uint64_t previousVersion() const { return _previousVersion; }
+    const std::optional<PixelRect>& lastChange() const { return _lastChange; }
 
     // Every pixel fully covers what lies below: drawn without blending, which the software renderer does as
     // a plain copy, several times faster.
@@ -76,7 +86,9 @@ private:
     // Empty until a painted bitmap is painted.
     mutable std::vector<Color32> _pixels;
     mutable Painter _painter;
-    std::uint64_t _version = 1;
+    std::uint64_t _version;
+    std::uint64_t _previousVersion = 0;
+    std::optional<PixelRect> _lastChange;
     bool _opaque = false;
 };
 

@@ -16,6 +16,14 @@ bool Same(const DrawRecord& a, const DrawRecord& b) {
 
 }  // namespace
 
+FrameDamage::FrameDamage() {
+    constexpr std::size_t kCalls = 1024;
+    _table.reserve(kMaxTableCells);
+    _keptPrevious.reserve(kCalls);
+    _keptCurrent.reserve(kCalls);
+    _rects.reserve(kCalls);
+}
+
 long long FrameDamage::area() const {
     long long total = 0;
     for (const PixelRect& rect : _rects) {

@@ -27,6 +27,10 @@ public:
     // Past this share of the output the whole output is redrawn in one pass.
     static constexpr double kFullShare = 0.6;
 
+    // The buffers start at the size a busy frame needs, so that a frame with more calls than the ones
+    // before (a burst of sparks) does not grow them.
+    FrameDamage();
+
     void Compute(std::span<const DrawRecord> previous, std::span<const DrawRecord> current, PixelRect output);
 
     // Nothing to redraw when empty and not full.

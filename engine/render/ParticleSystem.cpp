@@ -93,6 +93,10 @@ void ParticleSystem::Draw(RenderContext& context) {
         context.camera != nullptr ? context.camera->transform().right() : glm::vec3(1, 0, 0);
     const glm::vec3 up = context.camera != nullptr ? context.camera->transform().up() : glm::vec3(0, 1, 0);
     const glm::mat4& localToWorld = transform().localToWorldMatrix();
+    SpriteDrawer::Options options;
+    // Sparks fly too fast for their place within a pixel to show; on whole pixels they need one picture
+    // per size.
+    options.wholePixels = true;
     for (const Particle& particle : _particles) {
         const float t = std::clamp(particle.age / particle.lifetime, 0.0f, 1.0f);
         const float size = particle.size * (1.0f + (_endSizeFactor - 1.0f) * t);
@@ -102,9 +106,9 @@ void ParticleSystem::Draw(RenderContext& context) {
         // A billboard: the particle's own plane spanned by the camera's right and up axes.
         const glm::mat4 billboard(glm::vec4(right * size, 0.0f), glm::vec4(up * size, 0.0f),
                                   glm::vec4(glm::cross(right, up), 0.0f), glm::vec4(center, 1.0f));
-        SpriteDrawer::Draw(
-            context.batcher, _sprite.get(), context.worldToScreen * billboard, Rect(-0.5f, -0.5f, 1.0f, 1.0f),
-            Color32::From(Lerp(_startColor, _endColor, t), context.alpha), SpriteDrawer::Options{});
+        SpriteDrawer::Draw(context.batcher, _sprite.get(), context.worldToScreen * billboard,
+                           Rect(-0.5f, -0.5f, 1.0f, 1.0f),
+                           Color32::From(Lerp(_startColor, _endColor, t), context.alpha), options);
     }
 }
 

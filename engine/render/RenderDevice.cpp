@@ -8,6 +8,7 @@ namespace engine {
 
 void RenderDevice::BeginFrame(const Color& clearColor) {
     _stats = {};
+    _pictures.BeginFrame();
     Clear(clearColor);
 }
 

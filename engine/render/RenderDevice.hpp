@@ -8,6 +8,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/render/Bitmap.hpp"
+#include "engine/render/PictureCache.hpp"
 #include "engine/render/RenderStats.hpp"
 #include "engine/render/Vertex.hpp"
 #include "engine/scene/Color.hpp"
@@ -27,6 +28,14 @@ public:
     virtual Backend backend() const = 0;
     // The drawable size in pixels, as of the current frame.
     virtual glm::ivec2 outputSize() const = 0;
+    // Scaling a texture while drawing costs this device a pass over the pixels and more (a software
+    // renderer): pictures are better made once at the size they are drawn at and copied.
+    virtual bool prefersUnscaledTextures() const { return false; }
+    // Where an anti-aliased edge through this output point shows when the device fills it as triangles:
+    // flat shapes drawn as pictures put their edges there, so that they look as they did as triangles.
+    virtual glm::vec2 FilledEdge(glm::vec2 point) const { return point; }
+    // Pictures made for this device's output pixels; a new frame begins a new use of them.
+    PictureCache& pictures() { return _pictures; }
 
     void BeginFrame(const Color& clearColor);
     // Screen pixels; std::nullopt draws everywhere.
@@ -54,6 +63,8 @@ public:
     int framesDrawn() const { return _framesDrawn; }
 
 protected:
+    void CountFilledTriangles(int count) { _stats.filledTriangles += count; }
+
     virtual void Clear(const Color& clearColor) = 0;
     virtual void ApplyClip(const std::optional<Rect>& clip) = 0;
     virtual void Draw(const std::shared_ptr<const Bitmap>& texture, std::span<const Vertex> vertices,
@@ -61,6 +72,7 @@ protected:
     virtual void Present() = 0;
 
 private:
+    PictureCache _pictures;
     bool _keepLastFrame = false;
     std::shared_ptr<Bitmap> _lastFrame;
     RenderStats _stats;

@@ -42,26 +42,12 @@ private:
     std::uint64_t _hash = 0xCBF29CE484222325ull;
 };
 
-// A rectangle (lo to hi, the vertices' bounds) drawn pixel for pixel from its whole texture: a plain blit,
-// which a clip cuts exactly.
-bool IsUnscaledBlit(const Bitmap& texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices,
-                    glm::vec2 lo, glm::vec2 hi) {
-    if (vertices.size() != 4 || indices.size() != 6) {
+bool OnWholePixel(float value, int& whole) {
+    const float rounded = std::round(value);
+    if (std::abs(value - rounded) > 1.0f / 256.0f) {
         return false;
     }
-    if (lo != glm::floor(lo) || hi != glm::floor(hi) || hi.x - lo.x != static_cast<float>(texture.width()) ||
-        hi.y - lo.y != static_cast<float>(texture.height())) {
-        return false;
-    }
-    for (const SDL_Vertex& vertex : vertices) {
-        const bool left = vertex.position.x == lo.x;
-        const bool top = vertex.position.y == lo.y;
-        if ((!left && vertex.position.x != hi.x) || (!top && vertex.position.y != hi.y) ||
-            vertex.tex_coord.x != (left ? 0.0f : 1.0f) || vertex.tex_coord.y != (top ? 0.0f : 1.0f) ||
-            std::memcmp(&vertex.color, &vertices[0].color, sizeof(SDL_Color)) != 0) {
-            return false;
-        }
-    }
+    whole = static_cast<int>(rounded);
     return true;
 }
 
@@ -110,6 +96,105 @@ void SdlRenderDevice::SurfaceDeleter::operator()(SDL_Surface* surface) const {
 
 void SdlRenderDevice::TextureDeleter::operator()(SDL_Texture* texture) const {
     SDL_DestroyTexture(texture);
+}
+
+// What the software renderer draws fastest, as a plain fill or copy, and what a clip cuts exactly.
+struct SdlRenderDevice::PixelQuad {
+    SDL_Rect output{};
+    SDL_Rect source{};
+    SDL_Color color{};
+};
+
+bool SdlRenderDevice::AsPixelQuad(const SDL_Vertex* vertices, const int* k, glm::ivec2 textureSize,
+                                  PixelQuad& quad) {
+    // The second triangle brings exactly one vertex the first does not have.
+    int corners[4] = {k[0], k[1], k[2], -1};
+    int shared = 0;
+    for (int i = 3; i < 6; ++i) {
+        if (k[i] == k[0] || k[i] == k[1] || k[i] == k[2]) {
+            ++shared;
+        } else {
+            corners[3] = k[i];
+        }
+    }
+    if (shared != 2 || corners[3] < 0 || k[0] == k[1] || k[1] == k[2] || k[0] == k[2] || k[3] == k[4] ||
+        k[4] == k[5] || k[3] == k[5]) {
+        return false;
+    }
+    glm::vec2 lo(vertices[corners[0]].position.x, vertices[corners[0]].position.y);
+    glm::vec2 hi = lo;
+    for (const int corner : corners) {
+        const SDL_Vertex& vertex = vertices[corner];
+        if (std::memcmp(&vertex.color, &vertices[corners[0]].color, sizeof(SDL_Color)) != 0) {
+            return false;
+        }
+        lo = glm::min(lo, glm::vec2(vertex.position.x, vertex.position.y));
+        hi = glm::max(hi, glm::vec2(vertex.position.x, vertex.position.y));
+    }
+    int x0 = 0;
+    int y0 = 0;
+    int x1 = 0;
+    int y1 = 0;
+    if (!OnWholePixel(lo.x, x0) || !OnWholePixel(lo.y, y0) || !OnWholePixel(hi.x, x1) ||
+        !OnWholePixel(hi.y, y1) || x1 <= x0 || y1 <= y0) {
+        return false;
+    }
+    // Each corner on its own corner of the bounds, the texture running the same way as the output.
+    int seen = 0;
+    const glm::vec2 size(textureSize);
+    glm::vec2 uvLo(0.0f);
+    glm::vec2 uvHi(0.0f);
+    for (const int corner : corners) {
+        const SDL_Vertex& vertex = vertices[corner];
+        const bool left = vertex.position.x == lo.x;
+        const bool top = vertex.position.y == lo.y;
+        if ((!left && vertex.position.x != hi.x) || (!top && vertex.position.y != hi.y)) {
+            return false;
+        }
+        seen |= 1 << ((left ? 0 : 1) + (top ? 0 : 2));
+        const glm::vec2 uv(vertex.tex_coord.x, vertex.tex_coord.y);
+        (left ? uvLo.x : uvHi.x) = uv.x;
+        (top ? uvLo.y : uvHi.y) = uv.y;
+    }
+    if (seen != 0xF) {
+        return false;
+    }
+    quad.output = {x0, y0, x1 - x0, y1 - y0};
+    quad.color = vertices[corners[0]].color;
+    if (textureSize == glm::ivec2(0)) {
+        return true;
+    }
+    // The uv of every corner must agree with the two corners that set them.
+    for (const int corner : corners) {
+        const SDL_Vertex& vertex = vertices[corner];
+        const bool left = vertex.position.x == lo.x;
+        const bool top = vertex.position.y == lo.y;
+        if (vertex.tex_coord.x != (left ? uvLo.x : uvHi.x) || vertex.tex_coord.y != (top ? uvLo.y : uvHi.y)) {
+            return false;
+        }
+    }
+    int sx0 = 0;
+    int sy0 = 0;
+    int sx1 = 0;
+    int sy1 = 0;
+    if (!OnWholePixel(uvLo.x * size.x, sx0) || !OnWholePixel(uvLo.y * size.y, sy0) ||
+        !OnWholePixel(uvHi.x * size.x, sx1) || !OnWholePixel(uvHi.y * size.y, sy1) || sx1 - sx0 != x1 - x0 ||
+        sy1 - sy0 != y1 - y0) {
+        return false;
+    }
+    quad.source = {sx0, sy0, sx1 - sx0, sy1 - sy0};
+    return true;
+}
+
+bool SdlRenderDevice::CopiesWholePixels(std::span<const SDL_Vertex> vertices, std::span<const int> indices,
+                                        glm::ivec2 textureSize) {
+    PixelQuad quad;
+    for (std::size_t i = 0; i < indices.size(); i += 6) {
+        if (i + 6 > indices.size() || !AsPixelQuad(vertices.data(), indices.data() + i, textureSize, quad)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::unique_ptr<SdlRenderDevice> SdlRenderDevice::ForWindow(SDL_Window* window, bool preferSoftware) {
@@ -191,6 +276,14 @@ SdlRenderDevice::SdlRenderDevice(std::unique_ptr<SDL_Surface, SurfaceDeleter> su
 SdlRenderDevice::~SdlRenderDevice() {
     // Textures belong to the renderer and must go before it.
     _textures.clear();
+}
+
+glm::vec2 SdlRenderDevice::FilledEdge(glm::vec2 point) const {
+    if (!isSoftware()) {
+        return point;
+    }
+    // Rows count down from the top there: up by half a pixel from the bottom-left.
+    return {std::round(point.x) - 0.5f, std::round(point.y) + 0.5f};
 }
 
 glm::ivec2 SdlRenderDevice::outputSize() const {
@@ -314,39 +407,122 @@ void SdlRenderDevice::Draw(const std::shared_ptr<const Bitmap>& texture, std::sp
             FlushClear();
         }
     }
-    SDL_Texture* sdlTexture = nullptr;
-    if (texture != nullptr && OnePixel(texture) == nullptr) {
-        sdlTexture = TextureFor(texture);
-        if (sdlTexture == nullptr) {
-            return;
-        }
-    }
     if (_partialRedraw) {
-        Gather(texture, sdlTexture, vertices, indices);
+        Gather(texture, vertices, indices);
     } else {
-        DrawNow(OnePixel(texture), sdlTexture, vertices, indices);
+        DrawNow(texture, vertices, indices);
     }
 }
 
-void SdlRenderDevice::DrawNow(const Bitmap* pixel, SDL_Texture* texture, std::span<const Vertex> vertices,
+void SdlRenderDevice::DrawNow(const std::shared_ptr<const Bitmap>& texture, std::span<const Vertex> vertices,
                               std::span<const int> indices) {
     _vertexScratch.resize(vertices.size() * sizeof(SDL_Vertex));
     auto* converted = reinterpret_cast<SDL_Vertex*>(_vertexScratch.data());
-    Convert(vertices, pixel, static_cast<float>(_size.y), converted);
-    if (SDL_RenderGeometry(_renderer.get(), texture, converted, static_cast<int>(vertices.size()),
-                           indices.data(), static_cast<int>(indices.size())) != 0 &&
-        !_reportedDrawError) {
-        _reportedDrawError = true;
-        Log().Error(std::string("Drawing triangles failed: ") + SDL_GetError());
+    Convert(vertices, OnePixel(texture), static_cast<float>(_size.y), converted);
+    Render(OnePixel(texture) == nullptr ? texture : nullptr, converted, static_cast<int>(vertices.size()),
+           indices.data(), static_cast<int>(indices.size()));
+}
+
+void SdlRenderDevice::Render(const std::shared_ptr<const Bitmap>& texture, const SDL_Vertex* vertices,
+                             int vertexCount, const int* indices, int indexCount) {
+    if (!isSoftware()) {
+        Geometry(texture, vertices, vertexCount, indices, indexCount);
+        return;
+    }
+    // Rectangles go to the blitter as plain fills and copies; whatever else is left to SDL's triangles.
+    const glm::ivec2 textureSize =
+        texture != nullptr ? glm::ivec2(texture->width(), texture->height()) : glm::ivec2(0);
+    int run = -1;
+    int i = 0;
+    while (i + 3 <= indexCount) {
+        PixelQuad quad;
+        if (i + 6 <= indexCount && AsPixelQuad(vertices, indices + i, textureSize, quad)) {
+            if (run >= 0) {
+                Geometry(texture, vertices, vertexCount, indices + run, i - run);
+                run = -1;
+            }
+            if (texture != nullptr) {
+                Copy(texture, quad);
+            } else {
+                Fill(quad);
+            }
+            // SDL queues each fill and copy, with the colour it needs, until it draws them, and keeps as many
+            // queue entries as the longest queue it has drawn. Drawn one by one, the queue never outgrows one
+            // quad and its state, which the first frame reaches: a call with more quads or changes of tint
+            // than any before (a burst of sparks of random sizes) allocates nothing.
+            SDL_RenderFlush(_renderer.get());
+            i += 6;
+            continue;
+        }
+        if (run < 0) {
+            run = i;
+        }
+        i += 3;
+    }
+    if (run >= 0) {
+        Geometry(texture, vertices, vertexCount, indices + run, i - run);
+    }
+    SDL_RenderFlush(_renderer.get());
+}
+
+void SdlRenderDevice::Geometry(const std::shared_ptr<const Bitmap>& texture, const SDL_Vertex* vertices,
+                               int vertexCount, const int* indices, int indexCount) {
+    SDL_Texture* sdlTexture = nullptr;
+    if (texture != nullptr) {
+        sdlTexture = TextureFor(texture, kTriangles);
+        if (sdlTexture == nullptr) {
+            return;
+        }
+    } else {
+        SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_BLEND);
+        if (isSoftware()) {
+            CountFilledTriangles(indexCount / 3);
+        }
+    }
+    if (SDL_RenderGeometry(_renderer.get(), sdlTexture, vertices, vertexCount, indices, indexCount) != 0) {
+        ReportDrawError();
     }
 }
 
-void SdlRenderDevice::Gather(const std::shared_ptr<const Bitmap>& texture, SDL_Texture* sdlTexture,
-                             std::span<const Vertex> vertices, std::span<const int> indices) {
+void SdlRenderDevice::Fill(const PixelQuad& quad) {
+    const SDL_Color& color = quad.color;
+    // An opaque fill needs no blending, which the software renderer does as a plain write.
+    SDL_SetRenderDrawBlendMode(_renderer.get(), color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(_renderer.get(), color.r, color.g, color.b, color.a);
+    if (SDL_RenderFillRect(_renderer.get(), &quad.output) != 0) {
+        ReportDrawError();
+    }
+}
+
+void SdlRenderDevice::Copy(const std::shared_ptr<const Bitmap>& texture, const PixelQuad& quad) {
+    const SDL_Color& color = quad.color;
+    const bool tinted = color.r != 255 || color.g != 255 || color.b != 255;
+    const bool faded = color.a != 255;
+    SDL_Texture* sdlTexture = TextureFor(texture, (tinted ? kTinted : 0) | (faded ? kFaded : 0));
+    if (sdlTexture == nullptr) {
+        return;
+    }
+    SDL_SetTextureColorMod(sdlTexture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(sdlTexture, color.a);
+    if (SDL_RenderCopy(_renderer.get(), sdlTexture, &quad.source, &quad.output) != 0) {
+        ReportDrawError();
+    }
+}
+
+void SdlRenderDevice::ReportDrawError() {
+    if (!_reportedDrawError) {
+        _reportedDrawError = true;
+        Log().Error(std::string("Drawing failed: ") + SDL_GetError());
+    }
+}
+
+void SdlRenderDevice::Gather(const std::shared_ptr<const Bitmap>& texture, std::span<const Vertex> vertices,
+                             std::span<const int> indices) {
     const Bitmap* pixel = OnePixel(texture);
+    const bool textured = texture != nullptr && pixel == nullptr;
     Command command;
     command.bitmap = texture;
-    command.texture = sdlTexture;
+    command.textured = textured;
     command.firstVertex = _frameVertices.size() / sizeof(SDL_Vertex);
     command.vertexCount = static_cast<int>(vertices.size());
     command.firstIndex = _frameIndices.size();
@@ -375,10 +551,11 @@ void SdlRenderDevice::Gather(const std::shared_ptr<const Bitmap>& texture, SDL_T
     if (command.clip) {
         record.bounds = record.bounds.Intersection(*command.clip);
     }
-    record.clipExact = sdlTexture == nullptr || IsUnscaledBlit(*texture, gathered, indices, lo, hi);
+    record.clipExact =
+        !textured || CopiesWholePixels(gathered, indices, glm::ivec2(texture->width(), texture->height()));
     Hasher hasher;
-    hasher.Add(reinterpret_cast<std::uintptr_t>(sdlTexture != nullptr ? texture.get() : nullptr));
-    hasher.Add(sdlTexture != nullptr ? texture->version() : 0);
+    hasher.Add(reinterpret_cast<std::uintptr_t>(textured ? texture.get() : nullptr));
+    hasher.Add(textured ? texture->version() : 0);
     if (command.clip) {
         hasher.Add(static_cast<std::uint32_t>(command.clip->x0) |
                    (static_cast<std::uint64_t>(static_cast<std::uint32_t>(command.clip->y0)) << 32));
@@ -406,12 +583,8 @@ void SdlRenderDevice::Replay(const Command& command, const PixelRect& within) {
     const SDL_Rect rect = ToSdl(clip);
     SDL_RenderSetClipRect(_renderer.get(), &rect);
     const auto* vertices = reinterpret_cast<const SDL_Vertex*>(_frameVertices.data()) + command.firstVertex;
-    if (SDL_RenderGeometry(_renderer.get(), command.texture, vertices, command.vertexCount,
-                           _frameIndices.data() + command.firstIndex, command.indexCount) != 0 &&
-        !_reportedDrawError) {
-        _reportedDrawError = true;
-        Log().Error(std::string("Drawing triangles failed: ") + SDL_GetError());
-    }
+    Render(command.textured ? command.bitmap : nullptr, vertices, command.vertexCount,
+           _frameIndices.data() + command.firstIndex, command.indexCount);
 }
 
 void SdlRenderDevice::DrawGathered() {
@@ -448,6 +621,8 @@ void SdlRenderDevice::DrawGathered() {
             SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(_renderer.get(), clear.r, clear.g, clear.b, clear.a);
             SDL_RenderFillRect(_renderer.get(), &sdlRect);
+            // A rectangle no call reaches would otherwise leave its fill queued for the next one's.
+            SDL_RenderFlush(_renderer.get());
             SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_BLEND);
             for (std::size_t i = 0; i < _commands.size(); ++i) {
                 if (_records[i].bounds.Intersects(rect)) {
@@ -459,33 +634,46 @@ void SdlRenderDevice::DrawGathered() {
     SDL_RenderSetClipRect(_renderer.get(), nullptr);
 }
 
-SDL_Texture* SdlRenderDevice::TextureFor(const std::shared_ptr<const Bitmap>& bitmap) {
+SDL_Texture* SdlRenderDevice::TextureFor(const std::shared_ptr<const Bitmap>& bitmap, std::size_t variant) {
     CachedTexture& cached = _textures[bitmap.get()];
     // An address can be reused by a newer bitmap once the old one is gone.
     if (cached.bitmap.lock() != bitmap) {
-        cached.texture.reset();
+        for (Variant& stale : cached.variants) {
+            stale.texture.reset();
+        }
         cached.bitmap = bitmap;
-        cached.version = 0;
     }
-    if (cached.texture == nullptr) {
-        cached.texture.reset(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32,
+    Variant& chosen = cached.variants[variant];
+    if (chosen.texture == nullptr) {
+        chosen.texture.reset(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32,
                                                SDL_TEXTUREACCESS_STATIC, std::max(1, bitmap->width()),
                                                std::max(1, bitmap->height())));
-        if (cached.texture == nullptr) {
+        if (chosen.texture == nullptr) {
             Log().Error(std::string("Cannot create a texture: ") + SDL_GetError());
-            _textures.erase(bitmap.get());
             return nullptr;
         }
-        SDL_SetTextureScaleMode(cached.texture.get(), SDL_ScaleModeLinear);
+        SDL_SetTextureScaleMode(chosen.texture.get(), SDL_ScaleModeLinear);
+        chosen.version = 0;
     }
-    if (cached.version != bitmap->version()) {
-        SDL_SetTextureBlendMode(cached.texture.get(),
-                                bitmap->opaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_UpdateTexture(cached.texture.get(), nullptr, bitmap->pixels().data(),
-                          bitmap->width() * static_cast<int>(sizeof(Color32)));
-        cached.version = bitmap->version();
+    if (chosen.version != bitmap->version()) {
+        // A faded copy of an opaque picture still has to blend.
+        const bool blend = !bitmap->opaque() || (variant != kTriangles && (variant & kFaded) != 0);
+        SDL_SetTextureBlendMode(chosen.texture.get(), blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        const int pitch = bitmap->width() * static_cast<int>(sizeof(Color32));
+        const std::optional<PixelRect>& change = bitmap->lastChange();
+        if (chosen.version == bitmap->previousVersion() && change) {
+            if (!change->empty()) {
+                const SDL_Rect rect = ToSdl(*change);
+                const Color32* first = bitmap->pixels().data() +
+                                       static_cast<std::size_t>(change->y0) * bitmap->width() + change->x0;
+                SDL_UpdateTexture(chosen.texture.get(), &rect, first, pitch);
+            }
+        } else {
+            SDL_UpdateTexture(chosen.texture.get(), nullptr, bitmap->pixels().data(), pitch);
+        }
+        chosen.version = bitmap->version();
     }
-    return cached.texture.get();
+    return chosen.texture.get();
 }
 
 void SdlRenderDevice::DropDeadTextures() {

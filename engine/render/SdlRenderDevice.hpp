@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -14,16 +15,19 @@ struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Vertex;
 struct SDL_Window;
 
 namespace engine {
 
 // The SDL_Renderer back end: triangle lists through SDL_RenderGeometry, bitmaps as streaming-free static
-// textures made on first use. Either draws into a window (hardware accelerated when the system has it,
-// the software renderer otherwise) or, with the software renderer, into a surface in memory that needs no
-// video driver at all (benchmarks, tools). A software window keeps its pixels from one frame to the next,
-// so there a frame is gathered whole, drawn again only where it differs from the frame before and shown
-// only there. A window's frame equal to the one before is neither drawn nor shown.
+// textures made on first use and updated where they changed. On the software renderer every quad that lies
+// on whole pixels in one colour goes to the blitter as a plain fill or an unscaled copy, which allocates
+// nothing and costs a fraction of SDL's triangles. Either draws into a window (hardware accelerated when the
+// system has it, the software renderer otherwise) or, with the software renderer, into a surface in memory
+// that needs no video driver at all (benchmarks, tools). A software window keeps its pixels from one frame to
+// the next, so there a frame is gathered whole, drawn again only where it differs from the frame before and
+// shown only there. A window's frame equal to the one before is neither drawn nor shown.
 class SdlRenderDevice final : public RenderDevice {
 public:
     // nullptr, with a log line, when no renderer can be made for the window. The window must outlive the
@@ -37,6 +41,10 @@ public:
 
     Backend backend() const override { return Backend::Sdl; }
     glm::ivec2 outputSize() const override;
+    bool prefersUnscaledTextures() const override { return isSoftware(); }
+    // The software renderer cuts each vertex down to whole pixels from its top-left origin, so the
+    // one-pixel ramp of an edge always ends up half over the pixel before the nearest pixel corner.
+    glm::vec2 FilledEdge(glm::vec2 point) const override;
     std::shared_ptr<Bitmap> ReadPixels() override;
     // Into a bitmap of the output's size, which then counts as changed; false (logged) when it has another
     // size or the frame cannot be read. Keeps one picture of the frame instead of a new one every time.
@@ -72,6 +80,9 @@ protected:
     void Present() override;
 
 private:
+    // A quad on whole output pixels in one colour that shows its texture, if any, pixel for pixel.
+    struct PixelQuad;
+
     struct RendererDeleter {
         void operator()(SDL_Renderer* renderer) const;
     };
@@ -81,16 +92,25 @@ private:
     struct TextureDeleter {
         void operator()(SDL_Texture* texture) const;
     };
-    struct CachedTexture {
-        std::weak_ptr<const Bitmap> bitmap;
+    struct Variant {
         std::unique_ptr<SDL_Texture, TextureDeleter> texture;
         std::uint64_t version = 0;
+    };
+    // The software renderer works out how to blit a texture again whenever its tint switches on or off,
+    // allocating as it does: a bitmap gets one texture per kind of tint it is copied with (kTinted and
+    // kFaded combined) and one for triangles, so that no texture ever switches.
+    static constexpr std::size_t kTinted = 1;
+    static constexpr std::size_t kFaded = 2;
+    static constexpr std::size_t kTriangles = 4;
+    struct CachedTexture {
+        std::weak_ptr<const Bitmap> bitmap;
+        std::array<Variant, 5> variants;
     };
 
     // One draw call of the gathered frame; its vertices and indices lie in the frame's buffers.
     struct Command {
         std::shared_ptr<const Bitmap> bitmap;  // held so that no newer bitmap takes its address meanwhile
-        SDL_Texture* texture = nullptr;
+        bool textured = false;                 // false for no bitmap and a one-pixel one (a colour)
         std::size_t firstVertex = 0;
         int vertexCount = 0;
         std::size_t firstIndex = 0;
@@ -101,16 +121,32 @@ private:
 
     SdlRenderDevice(std::unique_ptr<SDL_Surface, SurfaceDeleter> surface,
                     std::unique_ptr<SDL_Renderer, RendererDeleter> renderer);
-    SDL_Texture* TextureFor(const std::shared_ptr<const Bitmap>& bitmap);
+    SDL_Texture* TextureFor(const std::shared_ptr<const Bitmap>& bitmap, std::size_t variant);
     void FlushClear();
     // An opaque bitmap drawn as one rectangle over the whole output, which makes the clear unnecessary.
     bool CoversOutput(const std::shared_ptr<const Bitmap>& texture, std::span<const Vertex> vertices,
                       std::span<const int> indices) const;
     void DropDeadTextures();
-    void DrawNow(const Bitmap* pixel, SDL_Texture* texture, std::span<const Vertex> vertices,
+    void DrawNow(const std::shared_ptr<const Bitmap>& texture, std::span<const Vertex> vertices,
                  std::span<const int> indices);
-    void Gather(const std::shared_ptr<const Bitmap>& texture, SDL_Texture* sdlTexture,
-                std::span<const Vertex> vertices, std::span<const int> indices);
+    // Triangles in SDL's form with a texture of more than one pixel or none. On the software renderer each
+    // quad on whole pixels becomes a plain fill or copy.
+    void Render(const std::shared_ptr<const Bitmap>& texture, const SDL_Vertex* vertices, int vertexCount,
+                const int* indices, int indexCount);
+    void Geometry(const std::shared_ptr<const Bitmap>& texture, const SDL_Vertex* vertices, int vertexCount,
+                  const int* indices, int indexCount);
+    // The two triangles at k (six indices) as a PixelQuad, if they are one; textureSize is zero without a
+    // texture.
+    static bool AsPixelQuad(const SDL_Vertex* vertices, const int* k, glm::ivec2 textureSize,
+                            PixelQuad& quad);
+    // Every triangle of the call lies in a pixel quad.
+    static bool CopiesWholePixels(std::span<const SDL_Vertex> vertices, std::span<const int> indices,
+                                  glm::ivec2 textureSize);
+    void Fill(const PixelQuad& quad);
+    void Copy(const std::shared_ptr<const Bitmap>& texture, const PixelQuad& quad);
+    void ReportDrawError();
+    void Gather(const std::shared_ptr<const Bitmap>& texture, std::span<const Vertex> vertices,
+                std::span<const int> indices);
     // Draws the gathered frame where it differs from the frame before; once per frame.
     void DrawGathered();
     void Replay(const Command& command, const PixelRect& within);

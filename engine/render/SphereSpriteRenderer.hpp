@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat3x3.hpp>
@@ -48,9 +50,10 @@ struct SphereLook {
 
 // A mesh renderer for balls that draws, instead of the mesh's triangles, a picture of a shaded sphere of
 // the object's size (diameter times its x scale) made for the current view, pixel for pixel with
-// anti-aliased edges. The picture is made again only when the view of the ball changes (it moved by a
-// fraction of a pixel, turned or changed colour), so a ball at rest costs one small copy. The colour is
-// the material's times the renderer's, as for any mesh renderer.
+// anti-aliased edges. The picture is made again only when the view of the ball changes (it moved by half a
+// pixel, turned or changed colour), so a ball at rest costs one small copy, and the light and silhouette
+// of the last few places the ball took within a pixel are kept, so that a rolling ball only paints its
+// turning pattern over them. The colour is the material's times the renderer's, as for any mesh renderer.
 class SphereSpriteRenderer : public MeshRenderer {
 public:
     const SphereLook& look() const { return _look; }
@@ -58,9 +61,11 @@ public:
     float diameter() const { return _diameter; }
     void diameter(float value) { _diameter = value; }
 
-    // The picture of the last frame; rows from the top.
+    // The picture of the last frame, in the top-left corner of its bitmap; rows from the top.
     const std::shared_ptr<Bitmap>& picture() const { return _picture; }
     int repaints() const { return _repaints; }
+    // How many times the light and silhouette were worked out anew; turning and recolouring reuse them.
+    int shades() const { return _shades; }
 
     void Draw(RenderContext& context) override;
 
@@ -82,14 +87,44 @@ private:
         bool operator==(const View&) const = default;
     };
 
+    // What a pixel of the picture owes to the ball's size and place alone (silhouette, light, rim,
+    // highlight, outline): a ball that turns or changes colour paints only its pattern over it.
+    struct Texel {
+        glm::vec3 normal{0.0f};  // in camera space
+        float softness = 0.0f;   // of the pattern's edge there
+        float cover = 0.0f;      // of the pixel by the ball
+        float scale = 0.0f;      // the painted colour times this, plus add
+        glm::vec3 add{0.0f};
+    };
+    struct Shape {
+        glm::vec2 centre{0.0f};
+        float radius = 0.0f;
+        int size = 0;
+        SphereLook look;
+        bool operator==(const Shape&) const = default;
+    };
+    struct Shading {
+        Shape shape;
+        std::vector<Texel> texels;
+        std::uint64_t lastUse = 0;
+    };
+    // The places within a pixel that a ball rolls through, its centre taken to half a pixel.
+    static constexpr std::size_t kShadings = 4;
+
+    static Shape ShapeOf(const View& view);
     void Paint(const View& view);
-    static void PaintInto(Bitmap& picture, const View& view);
+    const std::vector<Texel>& ShadingFor(const Shape& shape);
+    static void Shade(const Shape& shape, std::vector<Texel>& texels);
+    static void PaintInto(Bitmap& picture, const View& view, const std::vector<Texel>& texels);
 
     SphereLook _look;
     float _diameter = 1.0f;
     View _painted;
     std::shared_ptr<Bitmap> _picture;
     int _repaints = 0;
+    int _shades = 0;
+    std::array<Shading, kShadings> _shadings;
+    std::uint64_t _uses = 0;
 };
 
 }  // namespace engine

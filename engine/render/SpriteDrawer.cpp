@@ -63,22 +63,16 @@ void DrawBitmap(DrawBatcher& batcher, const Sprite& sprite, const glm::mat4& loc
                                           sprite.Uv(flip({us[column], vs[row]}))};
         }
     }
-    std::array<int, 54> indices{};
-    std::size_t count = 0;
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
+    // Nine quads, each copied on its own, so that a software renderer blits the corners unscaled.
+    for (std::size_t row = 0; row < 3; ++row) {
+        for (std::size_t column = 0; column < 3; ++column) {
             if (!options.fillCenter && row == 1 && column == 1) {
                 continue;
             }
-            // Corners a (lower-left), a + 1, a + 5, a + 4, split along the same diagonal as
-            // DrawBatcher::AddQuad.
-            const int a = row * 4 + column;
-            for (const int index : {a, a + 1, a + 4, a + 1, a + 5, a + 4}) {
-                indices[count++] = index;
-            }
+            const std::size_t a = row * 4 + column;
+            batcher.AddQuad(sprite.bitmap(), vertices[a], vertices[a + 1], vertices[a + 5], vertices[a + 4]);
         }
     }
-    batcher.Add(sprite.bitmap(), vertices, std::span<const int>(indices.data(), count));
 }
 
 void DrawShape(DrawBatcher& batcher, const Sprite& sprite, const glm::mat4& localToScreen, const Rect& rect,
@@ -90,11 +84,11 @@ void DrawShape(DrawBatcher& batcher, const Sprite& sprite, const glm::mat4& loca
     const glm::vec2 scale = sliced ? glm::vec2(options.unitsPerPixel) : rect.size() / size;
     switch (sprite.shape()) {
         case SpriteShape::Circle:
-            ShapeBuilder::Ellipse(batcher, plane, rect, color);
+            ShapeBuilder::Ellipse(batcher, plane, rect, color, options.wholePixels);
             break;
         case SpriteShape::Ring:
             ShapeBuilder::EllipseRing(batcher, plane, rect, sprite.thickness() * std::min(scale.x, scale.y),
-                                      color);
+                                      color, options.wholePixels);
             break;
         case SpriteShape::RoundedRectangle: {
             const float radius = sprite.cornerRadius();

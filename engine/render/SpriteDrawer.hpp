@@ -11,7 +11,7 @@
 namespace engine {
 
 // Draws a sprite over a rectangle of a local plane: bitmaps as textured quads (nine quads when sliced),
-// shapes as anti-aliased geometry. Sprite renderers and canvas images share it.
+// shapes through ShapeBuilder. Sprite renderers and canvas images share it.
 class SpriteDrawer {
 public:
     struct Options {
@@ -21,6 +21,8 @@ public:
         bool fillCenter = true;
         bool flipX = false;
         bool flipY = false;
+        // Round shapes centred on whole output pixels (ShapeBuilder::Ellipse).
+        bool wholePixels = false;
     };
 
     // A null sprite draws the rectangle in the plain colour.

@@ -1,6 +1,7 @@
 #include "engine/tween/SequenceTween.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -44,8 +45,13 @@ void SequenceTween::Extend(float interval) {
 }
 
 void SequenceTween::Startup() {
-    std::stable_sort(_items.begin(), _items.end(),
-                     [](const Item& a, const Item& b) { return a.start < b.start; });
+    // By start time, keeping the order of items that start together. An insertion sort: a sequence holds a
+    // handful of items, and std::stable_sort would take a buffer from the heap in the frame it starts.
+    for (std::size_t i = 1; i < _items.size(); ++i) {
+        for (std::size_t j = i; j > 0 && _items[j].start < _items[j - 1].start; --j) {
+            std::swap(_items[j], _items[j - 1]);
+        }
+    }
     _rendered = -1.0f;
 }
 

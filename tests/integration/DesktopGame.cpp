@@ -8,8 +8,11 @@
 #include "app/startup/SplashScreenView.hpp"
 #include "engine/audio/AudioClips.hpp"
 #include "engine/platform/FakePlatform.hpp"
+#include "engine/render/ParticleSystem.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/sdk/ads/AdNetwork.hpp"
+#include "gameplay/camera/RingEffect.hpp"
 #include "gameplay/level/LevelTemplates.hpp"
 #include "gameplay/levelfile/LevelFileReader.hpp"
 #include "model/config/IGameConfig.hpp"
@@ -17,10 +20,13 @@
 #include "model/contexts/DirectionExtensions.hpp"
 #include "model/game/GameMatcher.hpp"
 #include "screens/menu/MainMenuView.hpp"
+#include "shell/views/ViewGameContextExtension.hpp"
 
 namespace {
 
 constexpr int kStartLimit = 900;
+// Longer than any screen's or popup's entry.
+constexpr int kEntryFrames = 90;
 
 }  // namespace
 
@@ -65,6 +71,52 @@ bool DesktopGame::SplashShown() const {
 bool DesktopGame::MainMenuShown() const {
     const auto* menu = _app->world().FindObjectOfType<MainMenuView>();
     return menu != nullptr && menu->gameObject().activeInHierarchy() && _app->contexts().app().isGameReady();
+}
+
+bool DesktopGame::ShowMainMenu() {
+    return StepUntil([this] { return MainMenuShown(); }, kStartLimit);
+}
+
+bool DesktopGame::Shown(const std::string& asset) const {
+    for (GameEntity* entity : _app->contexts().game().GetGroup(GameMatcher::Asset()).GetEntities()) {
+        if (entity->asset().Value == asset && !entity->isDestroyed() && entity->hasView() &&
+            entity->isTopModal()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool DesktopGame::Open(const std::string& asset, bool popup) {
+    GameContext& game = _app->contexts().game();
+    if (popup) {
+        ViewGameContextExtension::CreateGamePopup(game, asset, true);
+    } else {
+        ViewGameContextExtension::CreateGameScreen(game, asset, true);
+    }
+    if (!StepUntil([&] { return Shown(asset); }, kStartLimit)) {
+        return false;
+    }
+    for (int i = 0; i < kEntryFrames; ++i) {
+        if (!Step()) {
+            return false;
+        }
+    }
+    return Shown(asset);
+}
+
+bool DesktopGame::RingEffectPlaying() const {
+    for (const RingEffect* effect : _app->world().FindObjectsOfType<RingEffect>()) {
+        for (const engine::SpriteRenderer* ring : {effect->Ring1Sprite.get(), effect->Ring2Sprite.get()}) {
+            if (ring != nullptr && ring->alpha() > 0.0f) {
+                return true;
+            }
+        }
+        if (effect->ParticleSystem.get() != nullptr && effect->ParticleSystem->isAlive()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool DesktopGame::Resting() const {

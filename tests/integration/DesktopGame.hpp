@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/startup/Application.hpp"
@@ -51,6 +52,13 @@ public:
 
     bool SplashShown() const;
     bool MainMenuShown() const;
+    // Steps until the main menu is up and ready for a click; false when it does not come.
+    bool ShowMainMenu();
+    // Asks for a screen or popup as its button does and steps until it is the top view and its entry is
+    // over; false when it does not show.
+    bool Open(const std::string& asset, bool popup);
+    // The view of that asset is shown on top of its stack.
+    bool Shown(const std::string& asset) const;
     // Builds the level afresh in place of the first level (starting the round from the main menu the
     // first time) and steps until it rests under the player's control with the menu gone. False when the file
     // cannot be read or built, or the level does not come to rest.
@@ -62,6 +70,8 @@ public:
     // No marble moves and nothing holds back the decision of the level.
     bool Resting() const;
     int movingMarbles() const;
+    // A goal's rings or sparks are showing.
+    bool RingEffectPlaying() const;
 
 private:
     std::unique_ptr<Application> _app;

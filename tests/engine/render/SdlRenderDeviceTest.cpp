@@ -116,7 +116,8 @@ TEST_F(SdlRenderDeviceTest, AnOpaquePictureOverTheWholeOutputStandsInForTheClear
         const Color32 corner = PixelAt(*frame, 63, 63);
         EXPECT_NEAR(corner.r, c.corner.r, 2);
         EXPECT_NEAR(corner.b, c.corner.b, 2);
-        EXPECT_EQ(PixelAt(*frame, 4, 4).b, c.bitmap == picture ? 255 : 128);
+        // SDL's blitters round a half-covered blend either way.
+        EXPECT_NEAR(PixelAt(*frame, 4, 4).b, c.bitmap == picture ? 255 : 128, 1);
     }
 }
 
@@ -182,6 +183,47 @@ INSTANTIATE_TEST_SUITE_P(Modes, SdlRenderDeviceStillFrames,
                                            StillFrameMode{"SkipUnchanged", &SdlRenderDevice::skipUnchanged,
                                                           1.0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SdlRenderDeviceTest, QuadsOnWholePixelsAreFilledAndCopiedAndOnlyOtherTrianglesFilled) {
+    ASSERT_NE(device, nullptr);
+    auto white = std::make_shared<Bitmap>(8, 8, Color32(255, 255, 255));
+    device->BeginFrame(Color::Black());
+    device->DrawTriangles(nullptr, Square(0.0f, 0.0f, 8.0f, Color32(0, 255, 0)), kQuad);
+    device->DrawTriangles(white, Square(16.0f, 0.0f, 8.0f, Color32(255, 0, 0, 128)), kQuad);
+    EXPECT_EQ(device->frameStats().filledTriangles, 0);
+    const std::array<int, 3> triangle{0, 1, 2};
+    device->DrawTriangles(nullptr, Square(32.0f, 0.0f, 8.0f, Color32(0, 0, 255)), triangle);
+    EXPECT_EQ(device->frameStats().filledTriangles, 1);
+    const auto frame = device->ReadPixels();
+
+    EXPECT_EQ(PixelAt(*frame, 0, 0), Color32(0, 255, 0));
+    EXPECT_EQ(PixelAt(*frame, 7, 7), Color32(0, 255, 0));
+    EXPECT_EQ(PixelAt(*frame, 8, 0), Color32(0, 0, 0)) << "a fill ends on its edge";
+    const Color32 tinted = PixelAt(*frame, 20, 4);
+    EXPECT_NEAR(tinted.r, 128, 1) << "tinted red and faded to half";
+    EXPECT_EQ(tinted.g, 0);
+}
+
+TEST_F(SdlRenderDeviceTest, OnlyThePixelsABitmapSaysChangedAreUploadedAgain) {
+    ASSERT_NE(device, nullptr);
+    auto bitmap = std::make_shared<Bitmap>(4, 4, Color32(255, 0, 0));
+    const auto draw = [&] {
+        device->BeginFrame(Color::Black());
+        device->DrawTriangles(bitmap, Square(0.0f, 0.0f, 4.0f, Color32(255, 255, 255)), kQuad);
+        auto frame = device->ReadPixels();
+        device->EndFrame();
+        return frame;
+    };
+    draw();
+    // Blue everywhere, but said to have changed in the top-left quarter only.
+    bitmap->Fill(Color32(0, 0, 255));
+    bitmap->Touch(PixelRect{0, 0, 2, 2});
+    const auto frame = draw();
+    EXPECT_EQ(PixelAt(*frame, 0, 3), Color32(0, 0, 255)) << "top-left";
+    EXPECT_EQ(PixelAt(*frame, 3, 0), Color32(255, 0, 0)) << "bottom-right, as uploaded before";
+    bitmap->Touch();
+    EXPECT_EQ(PixelAt(*draw(), 3, 0), Color32(0, 0, 255));
+}
 
 // A scene of every kind of call the game makes (flat and translucent shapes, tinted single pixels, scaled,
 // rotated and pixel-for-pixel textures, clipped calls), changed a little in each frame: drawn only where it

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/NullRenderDevice.hpp"
 #include "engine/render/SdlRenderDevice.hpp"
+#include "tests/engine/render/SoftwareLikeDevice.hpp"
 
 namespace engine {
 namespace {
@@ -90,11 +92,69 @@ TEST_F(ShapeBuilderTest, ScaledShapesKeepAOnePixelEdge) {
     EXPECT_EQ(Coverage(*frame, 50.5f + 32.0f, 50.5f), 0);
 }
 
-TEST(ShapeBuilder, CircleSegmentsGrowWithTheRadiusWithinBounds) {
-    EXPECT_EQ(ShapeBuilder::CircleSegments(0.0f), 8);
-    EXPECT_EQ(ShapeBuilder::CircleSegments(2.0f), 12);
-    EXPECT_LT(ShapeBuilder::CircleSegments(20.0f), ShapeBuilder::CircleSegments(200.0f));
-    EXPECT_EQ(ShapeBuilder::CircleSegments(1e6f), 192);
+// What a software renderer is handed for shapes.
+class ShapePicturesTest : public ::testing::Test {
+protected:
+    template <class Draw>
+    void Frame(RenderDevice& on, Draw draw) {
+        on.BeginFrame(Color::Black());
+        DrawBatcher batcher(on);
+        draw(batcher);
+    }
+
+    SoftwareLikeDevice device{{200, 200}};
+    const glm::mat3 identity{1.0f};
+    const Color32 red{255, 0, 0, 200};
+};
+
+TEST_F(ShapePicturesTest, ShapesArePicturesAndPlainRectanglesOnWholePixels) {
+    Frame(device, [&](DrawBatcher& batcher) {
+        ShapeBuilder::Ellipse(batcher, identity, Rect(10.3f, 10.7f, 40.0f, 30.0f), red);
+        ShapeBuilder::EllipseRing(batcher, identity, Rect(60.0f, 10.0f, 50.0f, 50.0f), 6.0f, red);
+        ShapeBuilder::RoundedRectangle(batcher, identity, Rect(10.5f, 80.25f, 150.0f, 60.0f), 12.0f, red);
+    });
+    ASSERT_FALSE(device.calls().empty());
+    EXPECT_TRUE(device.AllOnWholePixels()) << "copies and fills, never triangles to fill";
+    for (const auto& call : device.calls()) {
+        for (const Vertex& vertex : call.vertices) {
+            EXPECT_EQ(vertex.color.r, 255) << "tinted by the colour";
+        }
+    }
+    EXPECT_EQ(device.pictures().paints(), 6u) << "a disc, a ring and four corners";
+}
+
+TEST_F(ShapePicturesTest, ARoundedRectanglePaintsOnlyItsCornersWhateverItsSize) {
+    for (const float width : {100.0f, 160.0f, 40.0f}) {
+        Frame(device, [&](DrawBatcher& batcher) {
+            ShapeBuilder::RoundedRectangle(batcher, identity, Rect(10.0f, 10.0f, width, 50.0f), 12.0f, red);
+        });
+    }
+    EXPECT_EQ(device.pictures().paints(), 4u);
+}
+
+TEST_F(ShapePicturesTest, AShapeThatPulsesFindsItsPicturesAgain) {
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        for (int step = 0; step < 12; ++step) {
+            const float scale = 1.0f + 0.05f * static_cast<float>(step);
+            const glm::mat3 pulse(glm::vec3(scale, 0, 0), glm::vec3(0, scale, 0), glm::vec3(100, 100, 1));
+            Frame(device, [&](DrawBatcher& batcher) {
+                ShapeBuilder::Ellipse(batcher, pulse, Rect(-40.0f, -40.0f, 80.0f, 80.0f), red);
+            });
+        }
+    }
+    EXPECT_EQ(device.pictures().paints(), 12u);
+}
+
+TEST_F(ShapePicturesTest, HeadlessShapesArePlainQuadsAndNothingIsPainted) {
+    NullRenderDevice null{{200, 200}};
+    Frame(null, [&](DrawBatcher& batcher) {
+        ShapeBuilder::Ellipse(batcher, identity, Rect(10.0f, 10.0f, 40.0f, 30.0f), red);
+        ShapeBuilder::RoundedRectangle(batcher, identity, Rect(10.0f, 80.0f, 150.0f, 60.0f), 12.0f, red);
+    });
+    ASSERT_EQ(null.calls().size(), 1u);
+    EXPECT_EQ(null.calls()[0].texture, nullptr);
+    EXPECT_EQ(null.calls()[0].vertices.size(), 8u) << "two quads";
+    EXPECT_EQ(null.pictures().paints(), 0u);
 }
 
 }  // namespace

@@ -55,6 +55,29 @@ TEST_F(SphereSpriteRendererTest, PaintsARoundShadedBallAndRepaintsOnlyWhenItsVie
     EXPECT_EQ(ball->repaints(), 2) << "turned";
 }
 
+TEST_F(SphereSpriteRendererTest, ARollingBallPaintsOnlyItsPatternOverTheLightOfPlacesItHasBeen) {
+    // 32 pixels to the unit: a sixty-fourth of a unit is half a pixel.
+    constexpr float kHalfPixel = 1.0f / 64.0f;
+    const glm::quat quarterTurn = glm::angleAxis(0.3f, glm::vec3(0, 1, 0));
+    for (int frame = 0; frame < 12; ++frame) {
+        ball->transform().position(
+            {kHalfPixel * static_cast<float>(frame % 2), kHalfPixel * static_cast<float>(frame / 2 % 2), 0});
+        ball->transform().rotation(ball->transform().rotation() * quarterTurn);
+        renderer.Render(world);
+    }
+    EXPECT_EQ(ball->repaints(), 12) << "it turned in every frame";
+    EXPECT_EQ(ball->shades(), 4) << "four places within a pixel";
+
+    const Color32 before = device->ReadPixels()->Pixel(32, 32);
+    // A pixel and a half on, in another colour: the same place within a pixel as before.
+    ball->transform().position({3.0f * kHalfPixel, 0.0f, 0.0f});
+    ball->sharedMaterial()->color(Color(0.9f, 0.2f, 0.1f, 1.0f));
+    renderer.Render(world);
+    EXPECT_EQ(ball->shades(), 4);
+    EXPECT_EQ(ball->repaints(), 13);
+    EXPECT_NE(device->ReadPixels()->Pixel(32, 32), before);
+}
+
 TEST_F(SphereSpriteRendererTest, PortraitShowsTheBallAsTheViewDrawsIt) {
     SphereLook look;
     look.pattern = SphereLook::Pattern::Band;

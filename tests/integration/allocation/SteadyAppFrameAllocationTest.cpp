@@ -1,23 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <iostream>
 #include <ostream>
 #include <string>
-#include <vector>
+#include <tuple>
 
-#include "gameplay/levelfile/LevelFileReader.hpp"
 #include "tests/engine/window/CountingAllocator.hpp"
 #include "tests/integration/DesktopGame.hpp"
+#include "tests/integration/SteadyStates.hpp"
 
 namespace {
-
-constexpr int kMeasuredFrames = 100;
-const std::filesystem::path kLevels = std::filesystem::path(ROLLWAY_ASSETS_DIR) / "levels";
-// The largest shipped level.
-const std::filesystem::path kLargestLevel = kLevels / "Level99.json";
-// One of the largest; its eleventh move keeps marbles rolling for three seconds, longer than any other.
-const std::filesystem::path kLongRollLevel = kLevels / "Level90.json";
-constexpr std::size_t kLongMove = 10;
 
 struct Device {
     const char* name;
@@ -27,71 +19,51 @@ void PrintTo(const Device& device, std::ostream* out) {
     *out << device.name;
 }
 
-// The whole frame of the real program's desktop loop, in the states a player spends the most time in.
-class SteadyAppFrameAllocations : public ::testing::TestWithParam<Device> {
-protected:
-    long CountedFrames(DesktopGame& game) {
+// The whole frame of the real program's desktop loop, in every state a player spends many frames in,
+// counted at the C allocator so that SDL's and every other library's allocations count too.
+class SteadyAppFrameAllocations : public ::testing::TestWithParam<std::tuple<Device, SteadyState>> {};
+
+TEST_P(SteadyAppFrameAllocations, SteadyFramesAllocateNothing) {
+    const auto [device, state] = GetParam();
+    if (!engine::CountingAllocator::countsLibraries()) {
+        // The sanitizer's allocator cannot be replaced; operator new, the program's own, still counts.
+        std::cout << "[   NOTE   ] counting operator new only: libraries allocate through the sanitizer\n";
+    }
+    DesktopGame game(SteadyStates::Options(state, device.window));
+    if (!game.ready()) {
+        GTEST_SKIP() << "no offscreen window";
+    }
+    ASSERT_TRUE(SteadyStates::Enter(game, state)) << "the game does not reach " << SteadyStates::Name(state);
+
+    int frames = 0;
+    long allocations = 0;
+    // Only the frames count, not the test's looking at them.
+    while (frames < SteadyStates::kFrames && SteadyStates::StillIn(game, state)) {
         engine::CountingAllocator::Start();
-        for (int i = 0; i < kMeasuredFrames; ++i) {
-            game.Step();
+        const bool stepped = game.Step();
+        allocations += engine::CountingAllocator::Stop();
+        if (!stepped) {
+            break;
         }
-        return engine::CountingAllocator::Stop();
-    }
-};
-
-TEST_P(SteadyAppFrameAllocations, SplashFramesAllocateNothing) {
-    // A slow ad network keeps the splash up.
-    DesktopGame game(DesktopGame::Options{.window = GetParam().window, .adNetworkStartSeconds = 60.0});
-    if (!game.ready()) {
-        GTEST_SKIP() << "no offscreen window";
-    }
-    for (int i = 0; i < 30; ++i) {
-        ASSERT_TRUE(game.Step());
-    }
-    ASSERT_TRUE(game.SplashShown());
-
-    EXPECT_EQ(CountedFrames(game), 0);
-    EXPECT_TRUE(game.SplashShown()) << "the splash left while measured";
-}
-
-TEST_P(SteadyAppFrameAllocations, IdleBoardFramesAllocateNothing) {
-    DesktopGame game(DesktopGame::Options{.window = GetParam().window});
-    if (!game.ready()) {
-        GTEST_SKIP() << "no offscreen window";
-    }
-    ASSERT_TRUE(game.PlayLevel(kLargestLevel));
-    // The top bar and the board settle in.
-    for (int i = 0; i < 120; ++i) {
-        ASSERT_TRUE(game.Step());
+        ++frames;
     }
 
-    EXPECT_EQ(CountedFrames(game), 0);
-    EXPECT_TRUE(game.Resting());
-}
-
-TEST_P(SteadyAppFrameAllocations, RollingMarbleFramesAllocateNothing) {
-    DesktopGame game(DesktopGame::Options{.window = GetParam().window});
-    if (!game.ready()) {
-        GTEST_SKIP() << "no offscreen window";
+    EXPECT_EQ(allocations, 0) << "in " << frames << " frames";
+    if (state == SteadyState::RingEffect) {
+        // Rings and sparks last about forty frames.
+        EXPECT_GE(frames, 30) << "the rings ended early";
+    } else {
+        EXPECT_EQ(frames, SteadyStates::kFrames) << "the state ended while measured";
     }
-    auto level = LevelFileReader::Read(kLongRollLevel);
-    ASSERT_TRUE(level);
-    const std::vector<HintDirection>& moves = level.value().hintDirections;
-    ASSERT_GT(moves.size(), kLongMove);
-    ASSERT_TRUE(game.PlayLevel(kLongRollLevel));
-    ASSERT_TRUE(game.PlayMoves({moves.begin(), moves.begin() + kLongMove}));
-    game.Swipe(moves[kLongMove]);
-    for (int i = 0; i < 20; ++i) {
-        ASSERT_TRUE(game.Step());
-    }
-    ASSERT_GT(game.movingMarbles(), 0);
-
-    EXPECT_EQ(CountedFrames(game), 0);
-    EXPECT_GT(game.movingMarbles(), 0) << "the marbles came to rest while measured";
 }
 
 INSTANTIATE_TEST_SUITE_P(DesktopLoop, SteadyAppFrameAllocations,
-                         ::testing::Values(Device{"NullDevice", false}, Device{"SdlSoftwareDevice", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Combine(::testing::Values(Device{"NullDevice", false},
+                                                              Device{"SdlSoftwareDevice", true}),
+                                            ::testing::ValuesIn(SteadyStates::All())),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    SteadyStates::Name(std::get<1>(info.param));
+                         });
 
 }  // namespace
