@@ -1,8 +1,6 @@
 #include "engine/render/FontLibrary.hpp"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -78,16 +76,11 @@ std::filesystem::path FontLibrary::Locate(std::string_view name) {
     return located;
 }
 
-std::shared_ptr<const std::vector<unsigned char>> FontLibrary::FileData(const std::filesystem::path& path) {
+std::shared_ptr<const MappedFile> FontLibrary::FileData(const std::filesystem::path& path) {
     if (const auto found = _files.find(path); found != _files.end()) {
         return found->second;
     }
-    std::ifstream file(path, std::ios::binary);
-    auto bytes = std::make_shared<std::vector<unsigned char>>(std::istreambuf_iterator<char>(file),
-                                                              std::istreambuf_iterator<char>());
-    if (!file.good() && !file.eof()) {
-        bytes->clear();
-    }
+    std::shared_ptr<const MappedFile> bytes = MappedFile::Open(path);
     _files.emplace(path, bytes);
     return bytes;
 }
@@ -132,7 +125,7 @@ FontFace& FontLibrary::Face(std::string_view name, int pixelSize) {
         path = Locate(kDefaultFont);
     }
     TTF_Font* font = nullptr;
-    std::shared_ptr<const std::vector<unsigned char>> data;
+    std::shared_ptr<const MappedFile> data;
     if (!path.empty() && _ttfReady) {
         data = FileData(path);
         if (!data->empty()) {

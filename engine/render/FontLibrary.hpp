@@ -11,6 +11,7 @@
 
 #include "engine/render/FontFace.hpp"
 #include "engine/render/GlyphAtlas.hpp"
+#include "engine/render/MappedFile.hpp"
 
 namespace engine {
 
@@ -45,9 +46,9 @@ public:
 
 private:
     std::filesystem::path Locate(std::string_view name);
-    // The bytes of a font file, read once: every size of a font opens from memory, so that many sizes
-    // (auto-sized labels try several) hold no file descriptors.
-    std::shared_ptr<const std::vector<unsigned char>> FileData(const std::filesystem::path& path);
+    // The bytes of a font file, mapped once: every size of a font opens from memory, so that many sizes
+    // (auto-sized labels try several) hold no file descriptors, and only the glyphs read take memory.
+    std::shared_ptr<const MappedFile> FileData(const std::filesystem::path& path);
 
     std::vector<std::filesystem::path> _folders;
     bool _ttfReady = false;
@@ -55,7 +56,7 @@ private:
     // Faces are declared after the atlas they write into, so they close first.
     std::map<std::pair<std::string, int>, std::unique_ptr<FontFace>> _faces;
     std::map<std::string, std::filesystem::path, std::less<>> _located;
-    std::map<std::filesystem::path, std::shared_ptr<const std::vector<unsigned char>>> _files;
+    std::map<std::filesystem::path, std::shared_ptr<const MappedFile>> _files;
     std::set<std::string, std::less<>> _reported;
 };
 
