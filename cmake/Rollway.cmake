@@ -12,6 +12,9 @@ target_compile_options(rollway_options INTERFACE -Wall -Wextra -Wpedantic -Wno-u
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   target_compile_options(rollway_options INTERFACE $<$<NOT:$<CONFIG:Debug>>:-Wno-restrict>)
 endif()
+# An optimised program keeps only the code it can reach, so that less of it is paged in as it starts.
+target_compile_options(rollway_options INTERFACE $<$<NOT:$<CONFIG:Debug>>:-ffunction-sections;-fdata-sections>)
+target_link_options(rollway_options INTERFACE $<$<NOT:$<CONFIG:Debug>>:-Wl,--gc-sections>)
 if(ROLLWAY_WERROR)
   target_compile_options(rollway_options INTERFACE -Werror)
 endif()
