@@ -1,11 +1,17 @@
 #include "engine/render/CachedLayerRenderer.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
 
 #include "engine/render/DrawBatcher.hpp"
+#include "engine/render/MeshFilter.hpp"
+#include "engine/render/MeshRenderer.hpp"
 #include "engine/render/SdlRenderDevice.hpp"
 #include "engine/scene/Camera.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/scene/Transform.hpp"
 #include "engine/scene/World.hpp"
 
 namespace engine {
@@ -21,6 +27,32 @@ void CachedLayerRenderer::cachedLayer(int value) {
 void CachedLayerRenderer::InvalidateAll(const World& world) {
     for (CachedLayerRenderer* cache : world.FindObjectsOfType<CachedLayerRenderer>(true)) {
         cache->Invalidate();
+    }
+}
+
+void CachedLayerRenderer::InvalidateAround(const Renderer& changed) {
+    const auto* mesh = dynamic_cast<const MeshRenderer*>(&changed);
+    const MeshFilter* filter = mesh != nullptr ? mesh->GetComponent<MeshFilter>() : nullptr;
+    if (filter == nullptr || filter->mesh() == nullptr) {
+        _dirty = true;
+        return;
+    }
+    // Its place now, in the world, since it may be gone by the time the picture is drawn.
+    const Bounds& local = filter->mesh()->bounds();
+    const glm::mat4& localToWorld = changed.transform().localToWorldMatrix();
+    Bounds world = Bounds::AtPoint(glm::vec3(localToWorld * glm::vec4(local.min, 1.0f)));
+    for (int corner = 1; corner < 8; ++corner) {
+        const glm::vec3 point((corner & 1) ? local.max.x : local.min.x,
+                              (corner & 2) ? local.max.y : local.min.y,
+                              (corner & 4) ? local.max.z : local.min.z);
+        world.Encapsulate(glm::vec3(localToWorld * glm::vec4(point, 1.0f)));
+    }
+    _changes.push_back({changed.creationIndex(), world});
+}
+
+void CachedLayerRenderer::InvalidateAllAround(const World& world, const Renderer& changed) {
+    for (CachedLayerRenderer* cache : world.FindObjectsOfType<CachedLayerRenderer>(true)) {
+        cache->InvalidateAround(changed);
     }
 }
 
@@ -74,6 +106,100 @@ bool CachedLayerRenderer::OnlyAddedOnTop(const Key& key) const {
     return true;
 }
 
+std::optional<PixelRect> CachedLayerRenderer::ChangedRegion(const Key& key, const RenderContext& context) {
+    if (_dirty || _changes.empty() || _picture == nullptr || _device == nullptr ||
+        key.worldToScreen != _key.worldToScreen || key.output != _key.output || !(key.clear == _key.clear)) {
+        return std::nullopt;
+    }
+    // Every member switched on or off since the picture was drawn must be one of the changes.
+    _before.assign(_drawn.begin(), _drawn.end());
+    _now.clear();
+    for (const Renderer* renderer : _members) {
+        _now.push_back(renderer->creationIndex());
+    }
+    std::sort(_before.begin(), _before.end());
+    std::sort(_now.begin(), _now.end());
+    const auto isChange = [this](std::uint64_t index) {
+        return std::any_of(_changes.begin(), _changes.end(),
+                           [index](const Change& change) { return change.creationIndex == index; });
+    };
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < _before.size() || j < _now.size()) {
+        if (j == _now.size() || (i < _before.size() && _before[i] < _now[j])) {
+            if (!isChange(_before[i++])) {
+                return std::nullopt;
+            }
+        } else if (i == _before.size() || _now[j] < _before[i]) {
+            if (!isChange(_now[j++])) {
+                return std::nullopt;
+            }
+        } else {
+            ++i;
+            ++j;
+        }
+    }
+    // The changes' boxes on the output, rows from the top, with a pixel's margin for the edges' blending.
+    const glm::vec2 scale = context.batcher.outputScale();
+    glm::vec2 low(std::numeric_limits<float>::max());
+    glm::vec2 high(std::numeric_limits<float>::lowest());
+    for (const Change& change : _changes) {
+        for (int corner = 0; corner < 8; ++corner) {
+            const glm::vec3 point((corner & 1) ? change.world.max.x : change.world.min.x,
+                                  (corner & 2) ? change.world.max.y : change.world.min.y,
+                                  (corner & 4) ? change.world.max.z : change.world.min.z);
+            const glm::vec4 screen = context.worldToScreen * glm::vec4(point, 1.0f);
+            low = glm::min(low, glm::vec2(screen) * scale);
+            high = glm::max(high, glm::vec2(screen) * scale);
+        }
+    }
+    constexpr int kMargin = 2;
+    PixelRect region;
+    region.x0 = std::max(0, static_cast<int>(std::floor(low.x)) - kMargin);
+    region.x1 = std::min(key.output.x, static_cast<int>(std::ceil(high.x)) + kMargin);
+    region.y0 = std::max(0, key.output.y - static_cast<int>(std::ceil(high.y)) - kMargin);
+    region.y1 = std::min(key.output.y, key.output.y - static_cast<int>(std::floor(low.y)) + kMargin);
+    return region;
+}
+
+void CachedLayerRenderer::RedrawRegion(const RenderContext& context, const Color& clear,
+                                       const PixelRect& region) {
+    if (!region.empty()) {
+        _device->BeginFrame(clear);
+        {
+            DrawBatcher batcher(*_device);
+            batcher.outputScale(context.batcher.outputScale());
+            const glm::vec2 scale = batcher.outputScale();
+            const glm::ivec2 output = _device->outputSize();
+            // Outside the region the target holds only the clear colour, which is never read back.
+            batcher.SetClip(Rect(static_cast<float>(region.x0) / scale.x,
+                                 static_cast<float>(output.y - region.y1) / scale.y,
+                                 static_cast<float>(region.x1 - region.x0) / scale.x,
+                                 static_cast<float>(region.y1 - region.y0) / scale.y));
+            RenderContext inner{batcher, context.worldToScreen, context.worldToCamera, context.camera, 1.0f};
+            for (Renderer* member : _members) {
+                member->Draw(inner);
+            }
+        }
+        const bool read = _device->ReadPixels(*_picture, region);
+        _device->EndFrame();
+        if (!read) {
+            _picture.reset();
+            _drawn.clear();
+            return;
+        }
+        ++_redraws;
+    }
+    RememberDrawn();
+}
+
+void CachedLayerRenderer::RememberDrawn() {
+    _drawn.clear();
+    for (const Renderer* renderer : _members) {
+        _drawn.push_back(renderer->creationIndex());
+    }
+}
+
 void CachedLayerRenderer::Redraw(const RenderContext& context, glm::ivec2 output, const Color& clear,
                                  std::size_t from) {
     if (_device == nullptr || _device->outputSize() != output) {
@@ -111,15 +237,14 @@ void CachedLayerRenderer::Redraw(const RenderContext& context, glm::ivec2 output
         return;
     }
     ++_redraws;
-    for (const Renderer* renderer : _members) {
-        _drawn.push_back(renderer->creationIndex());
-    }
+    RememberDrawn();
 }
 
 void CachedLayerRenderer::Draw(RenderContext& context) {
     Gather();
     RenderDevice& device = context.batcher.device();
     if (device.backend() == RenderDevice::Backend::Null) {
+        _changes.clear();
         SortForCamera(context.worldToCamera);
         for (Renderer* renderer : _members) {
             renderer->Draw(context);
@@ -133,14 +258,20 @@ void CachedLayerRenderer::Draw(RenderContext& context) {
     for (const Renderer* renderer : _members) {
         key.indexSum += renderer->creationIndex();
     }
-    if (_dirty || !(key == _key) || _picture == nullptr) {
+    if (_dirty || !(key == _key) || _picture == nullptr || !_changes.empty()) {
         SortForCamera(context.worldToCamera);
+        const std::optional<PixelRect> region = ChangedRegion(key, context);
         // Pieces that draw over everything already in the picture are drawn onto it, not the whole layer
         // again: a board that comes in a few pieces per frame costs each frame only its new pieces.
-        const std::size_t from = OnlyAddedOnTop(key) ? _drawn.size() : 0;
+        const std::size_t from = !region && OnlyAddedOnTop(key) ? _drawn.size() : 0;
+        _changes.clear();
         _key = key;
         _dirty = false;
-        Redraw(context, output, clear, from);
+        if (region) {
+            RedrawRegion(context, clear, *region);
+        } else {
+            Redraw(context, output, clear, from);
+        }
     }
     if (_picture == nullptr) {
         SortForCamera(context.worldToCamera);

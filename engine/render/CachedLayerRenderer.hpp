@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -9,7 +10,9 @@
 #include <glm/vec2.hpp>
 
 #include "engine/render/Bitmap.hpp"
+#include "engine/render/PixelRect.hpp"
 #include "engine/render/Renderer.hpp"
+#include "engine/scene/Bounds.hpp"
 #include "engine/scene/Color.hpp"
 
 namespace engine {
@@ -37,6 +40,11 @@ public:
     void Invalidate() { _dirty = true; }
     // Every cache of the world.
     static void InvalidateAll(const World& world);
+    // `changed`, a mesh on the layer, was switched on or off or recoloured: only the pixels it covers are
+    // drawn again, so that a goal filling costs its own few pixels and not the whole board. Anything else
+    // that changed on the layer meanwhile, or a renderer whose extent is not known, redraws it all.
+    void InvalidateAround(const Renderer& changed);
+    static void InvalidateAllAround(const World& world, const Renderer& changed);
 
     // How many times the picture was drawn; a frame that only shows it does not count.
     int redraws() const { return _redraws; }
@@ -60,6 +68,12 @@ private:
     bool OnlyAddedOnTop(const Key& key) const;
     // Draws the members from `from` on; before them the picture as it is, or the clear colour from 0.
     void Redraw(const RenderContext& context, glm::ivec2 output, const Color& clear, std::size_t from);
+    // The output pixels that the changes since the picture was drawn cover, when they alone explain how the
+    // members differ from those drawn.
+    std::optional<PixelRect> ChangedRegion(const Key& key, const RenderContext& context);
+    // Draws every member again within region only, and takes just those pixels into the picture.
+    void RedrawRegion(const RenderContext& context, const Color& clear, const PixelRect& region);
+    void RememberDrawn();
 
     int _cachedLayer = 0;
     bool _dirty = true;
@@ -69,6 +83,14 @@ private:
     std::vector<std::pair<Renderer*, float>> _sorted;
     // Creation indices of the renderers in the picture, in the order they were drawn.
     std::vector<std::uint64_t> _drawn;
+    struct Change {
+        std::uint64_t creationIndex = 0;
+        Bounds world;
+    };
+    std::vector<Change> _changes;
+    // Scratch lists of creation indices, kept so that comparing them allocates nothing once grown.
+    std::vector<std::uint64_t> _before;
+    std::vector<std::uint64_t> _now;
     std::unique_ptr<SdlRenderDevice> _device;
     std::shared_ptr<Bitmap> _picture;
 };

@@ -49,6 +49,9 @@ public:
     // Into a bitmap of the output's size, which then counts as changed; false (logged) when it has another
     // size or the frame cannot be read. Keeps one picture of the frame instead of a new one every time.
     bool ReadPixels(Bitmap& into);
+    // Only the region's pixels (rows from the top, clamped to the output) into the same place of the bitmap,
+    // which then counts as changed there alone.
+    bool ReadPixels(Bitmap& into, const PixelRect& region);
 
     // SDL's name of the renderer in use ("software", "opengl", ...).
     const std::string& rendererName() const { return _name; }

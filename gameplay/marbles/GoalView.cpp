@@ -17,7 +17,7 @@ void GoalView::Activate() {
     }
     if (FilledRim != nullptr && FilledRim->enabled()) {
         FilledRim->enabled(false);
-        engine::CachedLayerRenderer::InvalidateAll(world());
+        engine::CachedLayerRenderer::InvalidateAllAround(world(), *FilledRim);
     }
 }
 
@@ -43,8 +43,9 @@ void GoalView::Fill(const engine::Color& color) {
     }
     FilledRim->color(engine::Color(color.r, color.g, color.b, 1.0f));
     FilledRim->enabled(true);
-    // The lip is part of the still board's picture, which a change of colour alone does not redraw.
-    engine::CachedLayerRenderer::InvalidateAll(world());
+    // The lip is part of the still board's picture, which a change of colour alone does not redraw; only
+    // the lip's own pixels are drawn again.
+    engine::CachedLayerRenderer::InvalidateAllAround(world(), *FilledRim);
 }
 
 bool GoalView::IsFilled() const {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/MeshFilter.hpp"
+#include "engine/render/MeshRenderer.hpp"
 #include "engine/render/NullRenderDevice.hpp"
 #include "engine/render/SceneRenderer.hpp"
 #include "engine/render/SdlRenderDevice.hpp"
@@ -34,6 +36,19 @@ protected:
         object.layer(layer);
         object.transform().position(at);
         auto& renderer = object.AddComponent<SpriteRenderer>();
+        renderer.color(color);
+        return renderer;
+    }
+    // A square mesh, half a unit across.
+    MeshRenderer& Patch(const Color& color, glm::vec3 at) {
+        GameObject& object = world.CreateObject("Patch");
+        object.layer(kStill);
+        object.transform().position(at);
+        auto mesh = std::make_shared<Mesh>("Patch");
+        mesh->vertices({{-0.25f, -0.25f, 0}, {0.25f, -0.25f, 0}, {0.25f, 0.25f, 0}, {-0.25f, 0.25f, 0}});
+        mesh->triangles({0, 1, 2, 0, 2, 3});
+        object.AddComponent<MeshFilter>().mesh(mesh);
+        auto& renderer = object.AddComponent<MeshRenderer>();
         renderer.color(color);
         return renderer;
     }
@@ -123,6 +138,65 @@ TEST_F(CachedLayerRendererTest, OnTheNullBackEndTheLayerIsDrawnEveryFrame) {
     nullRenderer.Render(world);
     EXPECT_EQ(cache->redraws(), 0);
     EXPECT_EQ(null.frameStats().triangles, 2);
+}
+
+// A piece switched on or recoloured in the middle of the layer's order is drawn again within its own
+// pixels only, and the picture is the one a whole redraw makes: what lies over it still does.
+TEST_F(CachedLayerRendererTest, APieceChangedAmongOthersIsDrawnAgainWithinItsPixelsOnly) {
+    Square(Color(1, 0, 0, 1), {0, 0, 0}).sortingOrder(-10);
+    MeshRenderer& patch = Patch(Color(0, 1, 0, 1), {0.25f, 0.25f, 0});
+    patch.enabled(false);
+    Square(Color(0, 0, 1, 1), {0.5f, 0.5f, 0}).sortingOrder(10);
+    Square(Color(1, 1, 0, 1), {-0.6f, -0.6f, 0}).sortingOrder(10);
+    Frame();
+    const std::uint64_t drawnWhole = cache->picture()->version();
+
+    patch.enabled(true);
+    CachedLayerRenderer::InvalidateAllAround(world, patch);
+    Frame();
+    EXPECT_EQ(cache->redraws(), 2);
+    ASSERT_EQ(cache->picture()->previousVersion(), drawnWhole);
+    ASSERT_TRUE(cache->picture()->lastChange().has_value());
+    const PixelRect changed = *cache->picture()->lastChange();
+    EXPECT_LT(changed.area(), 64 * 64 / 4) << "only about the patch's quarter of the screen";
+    const std::vector<Color32> afterRegion = cache->picture()->pixels();
+    CachedLayerRenderer::InvalidateAll(world);
+    Frame();
+    EXPECT_EQ(cache->picture()->pixels(), afterRegion) << "the same picture as a whole redraw";
+
+    patch.color(Color(1, 0, 1, 1));
+    CachedLayerRenderer::InvalidateAllAround(world, patch);
+    Frame();
+    const std::vector<Color32> recoloured = cache->picture()->pixels();
+    CachedLayerRenderer::InvalidateAll(world);
+    Frame();
+    EXPECT_EQ(cache->picture()->pixels(), recoloured);
+
+    patch.enabled(false);
+    CachedLayerRenderer::InvalidateAllAround(world, patch);
+    Frame();
+    const std::vector<Color32> switchedOff = cache->picture()->pixels();
+    CachedLayerRenderer::InvalidateAll(world);
+    Frame();
+    EXPECT_EQ(cache->picture()->pixels(), switchedOff);
+}
+
+// Anything else on the layer that changed meanwhile needs the whole picture.
+TEST_F(CachedLayerRendererTest, APieceChangedBesideOneNotNamedRedrawsTheWholePicture) {
+    Square(Color(1, 0, 0, 1), {0, 0, 0});
+    MeshRenderer& patch = Patch(Color(0, 1, 0, 1), {0.25f, 0.25f, 0});
+    patch.enabled(false);
+    SpriteRenderer& other = Square(Color(0, 0, 1, 1), {-0.6f, -0.6f, 0});
+    other.sortingOrder(-20);
+    other.enabled(false);
+    Frame();
+
+    patch.enabled(true);
+    other.enabled(true);
+    CachedLayerRenderer::InvalidateAllAround(world, patch);
+    const auto frame = Frame();
+    EXPECT_FALSE(cache->picture()->lastChange().has_value()) << "read back whole";
+    EXPECT_EQ(PixelAt(*frame, 6, 6), Color32(0, 0, 255));
 }
 
 }  // namespace
