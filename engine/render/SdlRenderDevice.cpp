@@ -498,7 +498,30 @@ void SdlRenderDevice::Copy(const std::shared_ptr<const Bitmap>& texture, const P
     const SDL_Color& color = quad.color;
     const bool tinted = color.r != 255 || color.g != 255 || color.b != 255;
     const bool faded = color.a != 255;
-    SDL_Texture* sdlTexture = TextureFor(texture, (tinted ? kTinted : 0) | (faded ? kFaded : 0));
+    const std::size_t variant = (tinted ? kTinted : 0) | (faded ? kFaded : 0);
+    SDL_Surface* target = SoftwareTarget();
+    if (target != nullptr && quad.source.w == quad.output.w && quad.source.h == quad.output.h &&
+        texture->width() > 0 && texture->height() > 0) {
+        // The software renderer would copy the bitmap into a texture of its own and blit that; blitting the
+        // bitmap's pixels themselves does the same without a second copy of every picture.
+        SDL_Surface* source = SurfaceFor(texture, variant);
+        if (source != nullptr) {
+            const bool blend = !texture->opaque() || faded;
+            SDL_SetSurfaceBlendMode(source, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+            SDL_SetSurfaceColorMod(source, color.r, color.g, color.b);
+            SDL_SetSurfaceAlphaMod(source, color.a);
+            SDL_Rect clip;
+            SDL_RenderGetClipRect(_renderer.get(), &clip);
+            SDL_SetClipRect(target, SDL_RenderIsClipEnabled(_renderer.get()) ? &clip : nullptr);
+            SDL_Rect from = quad.source;
+            SDL_Rect to = quad.output;
+            if (SDL_BlitSurface(source, &from, target, &to) != 0) {
+                ReportDrawError();
+            }
+            return;
+        }
+    }
+    SDL_Texture* sdlTexture = TextureFor(texture, variant);
     if (sdlTexture == nullptr) {
         return;
     }
@@ -634,16 +657,48 @@ void SdlRenderDevice::DrawGathered() {
     SDL_RenderSetClipRect(_renderer.get(), nullptr);
 }
 
-SDL_Texture* SdlRenderDevice::TextureFor(const std::shared_ptr<const Bitmap>& bitmap, std::size_t variant) {
+SdlRenderDevice::CachedTexture& SdlRenderDevice::CachedFor(const std::shared_ptr<const Bitmap>& bitmap) {
     CachedTexture& cached = _textures[bitmap.get()];
     // An address can be reused by a newer bitmap once the old one is gone.
     if (cached.bitmap.lock() != bitmap) {
         for (Variant& stale : cached.variants) {
             stale.texture.reset();
+            stale.surface.reset();
         }
         cached.bitmap = bitmap;
     }
-    Variant& chosen = cached.variants[variant];
+    return cached;
+}
+
+SDL_Surface* SdlRenderDevice::SoftwareTarget() const {
+    if (!isSoftware()) {
+        return nullptr;
+    }
+    if (_surface != nullptr) {
+        return _surface.get();
+    }
+    return _window != nullptr ? SDL_GetWindowSurface(_window) : nullptr;
+}
+
+SDL_Surface* SdlRenderDevice::SurfaceFor(const std::shared_ptr<const Bitmap>& bitmap, std::size_t variant) {
+    Variant& chosen = CachedFor(bitmap).variants[variant];
+    // Painting on first read may give the bitmap its pixels only now.
+    const std::vector<Color32>& pixels = bitmap->pixels();
+    if (chosen.surface != nullptr && chosen.surface->pixels == pixels.data()) {
+        return chosen.surface.get();
+    }
+    // SDL only reads from a surface that is blitted from.
+    chosen.surface.reset(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<Color32*>(pixels.data()), std::max(1, bitmap->width()), std::max(1, bitmap->height()), 32,
+        bitmap->width() * static_cast<int>(sizeof(Color32)), SDL_PIXELFORMAT_RGBA32));
+    if (chosen.surface == nullptr) {
+        Log().Error(std::string("Cannot wrap a picture for drawing: ") + SDL_GetError());
+    }
+    return chosen.surface.get();
+}
+
+SDL_Texture* SdlRenderDevice::TextureFor(const std::shared_ptr<const Bitmap>& bitmap, std::size_t variant) {
+    Variant& chosen = CachedFor(bitmap).variants[variant];
     if (chosen.texture == nullptr) {
         chosen.texture.reset(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32,
                                                SDL_TEXTUREACCESS_STATIC, std::max(1, bitmap->width()),

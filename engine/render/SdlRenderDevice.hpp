@@ -98,6 +98,8 @@ private:
     struct Variant {
         std::unique_ptr<SDL_Texture, TextureDeleter> texture;
         std::uint64_t version = 0;
+        // On a software target, a surface over the bitmap's own pixels instead of a texture's copy of them.
+        std::unique_ptr<SDL_Surface, SurfaceDeleter> surface;
     };
     // The software renderer works out how to blit a texture again whenever its tint switches on or off,
     // allocating as it does: a bitmap gets one texture per kind of tint it is copied with (kTinted and
@@ -125,6 +127,10 @@ private:
     SdlRenderDevice(std::unique_ptr<SDL_Surface, SurfaceDeleter> surface,
                     std::unique_ptr<SDL_Renderer, RendererDeleter> renderer);
     SDL_Texture* TextureFor(const std::shared_ptr<const Bitmap>& bitmap, std::size_t variant);
+    SDL_Surface* SurfaceFor(const std::shared_ptr<const Bitmap>& bitmap, std::size_t variant);
+    CachedTexture& CachedFor(const std::shared_ptr<const Bitmap>& bitmap);
+    // The surface a software renderer draws into, which copies may be blitted onto directly; null otherwise.
+    SDL_Surface* SoftwareTarget() const;
     void FlushClear();
     // An opaque bitmap drawn as one rectangle over the whole output, which makes the clear unnecessary.
     bool CoversOutput(const std::shared_ptr<const Bitmap>& texture, std::span<const Vertex> vertices,

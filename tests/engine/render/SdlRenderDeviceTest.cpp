@@ -204,7 +204,30 @@ TEST_F(SdlRenderDeviceTest, QuadsOnWholePixelsAreFilledAndCopiedAndOnlyOtherTria
     EXPECT_EQ(tinted.g, 0);
 }
 
+// A copy drawn at its own size blits the bitmap's pixels themselves; a scaled one goes through a texture,
+// which is kept and updated where the bitmap says it changed.
 TEST_F(SdlRenderDeviceTest, OnlyThePixelsABitmapSaysChangedAreUploadedAgain) {
+    ASSERT_NE(device, nullptr);
+    auto bitmap = std::make_shared<Bitmap>(4, 4, Color32(255, 0, 0));
+    const auto draw = [&] {
+        device->BeginFrame(Color::Black());
+        device->DrawTriangles(bitmap, Square(0.0f, 0.0f, 8.0f, Color32(255, 255, 255)), kQuad);
+        auto frame = device->ReadPixels();
+        device->EndFrame();
+        return frame;
+    };
+    draw();
+    // Blue everywhere, but said to have changed in the top-left quarter only.
+    bitmap->Fill(Color32(0, 0, 255));
+    bitmap->Touch(PixelRect{0, 0, 2, 2});
+    const auto frame = draw();
+    EXPECT_EQ(PixelAt(*frame, 0, 7), Color32(0, 0, 255)) << "top-left";
+    EXPECT_EQ(PixelAt(*frame, 7, 0), Color32(255, 0, 0)) << "bottom-right, as uploaded before";
+    bitmap->Touch();
+    EXPECT_EQ(PixelAt(*draw(), 7, 0), Color32(0, 0, 255));
+}
+
+TEST_F(SdlRenderDeviceTest, ACopyAtItsOwnSizeShowsTheBitmapsPixelsAsTheyAre) {
     ASSERT_NE(device, nullptr);
     auto bitmap = std::make_shared<Bitmap>(4, 4, Color32(255, 0, 0));
     const auto draw = [&] {
@@ -215,14 +238,13 @@ TEST_F(SdlRenderDeviceTest, OnlyThePixelsABitmapSaysChangedAreUploadedAgain) {
         return frame;
     };
     draw();
-    // Blue everywhere, but said to have changed in the top-left quarter only.
+    const std::size_t textures = device->textureCount();
     bitmap->Fill(Color32(0, 0, 255));
     bitmap->Touch(PixelRect{0, 0, 2, 2});
     const auto frame = draw();
-    EXPECT_EQ(PixelAt(*frame, 0, 3), Color32(0, 0, 255)) << "top-left";
-    EXPECT_EQ(PixelAt(*frame, 3, 0), Color32(255, 0, 0)) << "bottom-right, as uploaded before";
-    bitmap->Touch();
-    EXPECT_EQ(PixelAt(*draw(), 3, 0), Color32(0, 0, 255));
+    EXPECT_EQ(PixelAt(*frame, 0, 3), Color32(0, 0, 255));
+    EXPECT_EQ(PixelAt(*frame, 3, 0), Color32(0, 0, 255)) << "no copy of the pixels to fall behind";
+    EXPECT_EQ(device->textureCount(), textures);
 }
 
 // A scene of every kind of call the game makes (flat and translucent shapes, tinted single pixels, scaled,
