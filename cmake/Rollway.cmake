@@ -15,6 +15,19 @@ endif()
 # An optimised program keeps only the code it can reach, so that less of it is paged in as it starts.
 target_compile_options(rollway_options INTERFACE $<$<NOT:$<CONFIG:Debug>>:-ffunction-sections;-fdata-sections>)
 target_link_options(rollway_options INTERFACE $<$<NOT:$<CONFIG:Debug>>:-Wl,--gc-sections>)
+# Relative relocations packed as bitmaps are a few kilobytes instead of some 390, which the loader reads in
+# full before the program starts. Only where this machine's loader unpacks them (glibc 2.36 and later): the
+# check runs a program whose pointers are right only then.
+include(CheckCXXSourceRuns)
+set(CMAKE_REQUIRED_LINK_OPTIONS "-Wl,-z,pack-relative-relocs")
+check_cxx_source_runs("
+static int a, b;
+static int* const table[] = {&a, &b};
+int main() { return table[0] == &a && table[1] == &b ? 0 : 1; }" ROLLWAY_LOADER_UNPACKS_RELOCATIONS)
+unset(CMAKE_REQUIRED_LINK_OPTIONS)
+if(ROLLWAY_LOADER_UNPACKS_RELOCATIONS)
+  target_link_options(rollway_options INTERFACE $<$<NOT:$<CONFIG:Debug>>:-Wl,-z,pack-relative-relocs>)
+endif()
 if(ROLLWAY_WERROR)
   target_compile_options(rollway_options INTERFACE -Werror)
 endif()
