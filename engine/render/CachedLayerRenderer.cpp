@@ -30,6 +30,14 @@ void CachedLayerRenderer::InvalidateAll(const World& world) {
     }
 }
 
+namespace {
+// Corner 0-7 of a box: bit 0 picks the larger x, bit 1 the larger y, bit 2 the larger z.
+glm::vec3 CornerOf(const Bounds& box, int corner) {
+    return {(corner & 1) ? box.max.x : box.min.x, (corner & 2) ? box.max.y : box.min.y,
+            (corner & 4) ? box.max.z : box.min.z};
+}
+}  // namespace
+
 void CachedLayerRenderer::InvalidateAround(const Renderer& changed) {
     const auto* mesh = dynamic_cast<const MeshRenderer*>(&changed);
     const MeshFilter* filter = mesh != nullptr ? mesh->GetComponent<MeshFilter>() : nullptr;
@@ -42,10 +50,7 @@ void CachedLayerRenderer::InvalidateAround(const Renderer& changed) {
     const glm::mat4& localToWorld = changed.transform().localToWorldMatrix();
     Bounds world = Bounds::AtPoint(glm::vec3(localToWorld * glm::vec4(local.min, 1.0f)));
     for (int corner = 1; corner < 8; ++corner) {
-        const glm::vec3 point((corner & 1) ? local.max.x : local.min.x,
-                              (corner & 2) ? local.max.y : local.min.y,
-                              (corner & 4) ? local.max.z : local.min.z);
-        world.Encapsulate(glm::vec3(localToWorld * glm::vec4(point, 1.0f)));
+        world.Encapsulate(glm::vec3(localToWorld * glm::vec4(CornerOf(local, corner), 1.0f)));
     }
     _changes.push_back({changed.creationIndex(), world});
 }
@@ -145,21 +150,17 @@ std::optional<PixelRect> CachedLayerRenderer::ChangedRegion(const Key& key, cons
     glm::vec2 high(std::numeric_limits<float>::lowest());
     for (const Change& change : _changes) {
         for (int corner = 0; corner < 8; ++corner) {
-            const glm::vec3 point((corner & 1) ? change.world.max.x : change.world.min.x,
-                                  (corner & 2) ? change.world.max.y : change.world.min.y,
-                                  (corner & 4) ? change.world.max.z : change.world.min.z);
-            const glm::vec4 screen = context.worldToScreen * glm::vec4(point, 1.0f);
+            const glm::vec4 screen = context.worldToScreen * glm::vec4(CornerOf(change.world, corner), 1.0f);
             low = glm::min(low, glm::vec2(screen) * scale);
             high = glm::max(high, glm::vec2(screen) * scale);
         }
     }
     constexpr int kMargin = 2;
-    PixelRect region;
-    region.x0 = std::max(0, static_cast<int>(std::floor(low.x)) - kMargin);
-    region.x1 = std::min(key.output.x, static_cast<int>(std::ceil(high.x)) + kMargin);
-    region.y0 = std::max(0, key.output.y - static_cast<int>(std::ceil(high.y)) - kMargin);
-    region.y1 = std::min(key.output.y, key.output.y - static_cast<int>(std::floor(low.y)) + kMargin);
-    return region;
+    const PixelRect around{static_cast<int>(std::floor(low.x)) - kMargin,
+                           key.output.y - static_cast<int>(std::ceil(high.y)) - kMargin,
+                           static_cast<int>(std::ceil(high.x)) + kMargin,
+                           key.output.y - static_cast<int>(std::floor(low.y)) + kMargin};
+    return around.Intersection(PixelRect{0, 0, key.output.x, key.output.y});
 }
 
 void CachedLayerRenderer::RedrawRegion(const RenderContext& context, const Color& clear,

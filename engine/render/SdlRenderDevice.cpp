@@ -743,7 +743,7 @@ std::shared_ptr<Bitmap> SdlRenderDevice::ReadPixels() {
     return pixels;
 }
 
-bool SdlRenderDevice::ReadPixels(Bitmap& into) {
+bool SdlRenderDevice::ReadyToRead(const Bitmap& into) {
     if (into.width() != _size.x || into.height() != _size.y) {
         Log().Error("Cannot read a frame of " + std::to_string(_size.x) + " x " + std::to_string(_size.y) +
                     " pixels into " + std::to_string(into.width()) + " x " + std::to_string(into.height()));
@@ -758,6 +758,13 @@ bool SdlRenderDevice::ReadPixels(Bitmap& into) {
     FlushClear();
     ApplyClip(std::nullopt);
     SDL_RenderSetClipRect(_renderer.get(), nullptr);
+    return true;
+}
+
+bool SdlRenderDevice::ReadPixels(Bitmap& into) {
+    if (!ReadyToRead(into)) {
+        return false;
+    }
     if (SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, into.pixels().data(),
                              _size.x * static_cast<int>(sizeof(Color32))) != 0) {
         Log().Error(std::string("Cannot read the frame back: ") + SDL_GetError());
@@ -768,21 +775,13 @@ bool SdlRenderDevice::ReadPixels(Bitmap& into) {
 }
 
 bool SdlRenderDevice::ReadPixels(Bitmap& into, const PixelRect& region) {
-    if (into.width() != _size.x || into.height() != _size.y) {
-        Log().Error("Cannot read part of a frame of " + std::to_string(_size.x) + " x " +
-                    std::to_string(_size.y) + " pixels into " + std::to_string(into.width()) + " x " +
-                    std::to_string(into.height()));
+    if (!ReadyToRead(into)) {
         return false;
     }
-    const PixelRect clamped{std::max(region.x0, 0), std::max(region.y0, 0), std::min(region.x1, _size.x),
-                            std::min(region.y1, _size.y)};
+    const PixelRect clamped = region.Intersection(PixelRect{0, 0, _size.x, _size.y});
     if (clamped.empty()) {
         return true;
     }
-    DrawGathered();
-    FlushClear();
-    ApplyClip(std::nullopt);
-    SDL_RenderSetClipRect(_renderer.get(), nullptr);
     const SDL_Rect rect = ToSdl(clamped);
     Color32* first = into.pixels().data() + static_cast<std::size_t>(clamped.y0) * _size.x + clamped.x0;
     if (SDL_RenderReadPixels(_renderer.get(), &rect, SDL_PIXELFORMAT_RGBA32, first,

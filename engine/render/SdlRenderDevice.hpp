@@ -127,6 +127,9 @@ private:
     SdlRenderDevice(std::unique_ptr<SDL_Surface, SurfaceDeleter> surface,
                     std::unique_ptr<SDL_Renderer, RendererDeleter> renderer);
     SDL_Texture* TextureFor(const std::shared_ptr<const Bitmap>& bitmap, std::size_t variant);
+    // Draws what the frame still holds back and lifts the clip, so that the target holds the whole frame;
+    // false (logged) when into is not of the output's size.
+    bool ReadyToRead(const Bitmap& into);
     SDL_Surface* SurfaceFor(const std::shared_ptr<const Bitmap>& bitmap, std::size_t variant);
     CachedTexture& CachedFor(const std::shared_ptr<const Bitmap>& bitmap);
     // The surface a software renderer draws into, which copies may be blitted onto directly; null otherwise.

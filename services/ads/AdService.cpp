@@ -32,7 +32,10 @@ void Call(const F& callback, Args... args) {
 }  // namespace
 
 AdService::AdService(Contexts& contexts, std::unique_ptr<IAdProvider> adProvider)
-    : _logger(engine::Logger::Get("AdService")), _contexts(contexts), _adProvider(std::move(adProvider)) {
+    : _logger(engine::Logger::Get("AdService")),
+      _contexts(contexts),
+      _adProvider(std::move(adProvider)),
+      _answers(contexts.app(), _logger, "ad results are dropped") {
     AppEntity* listener = contexts.app().CreateEntity();
     listener->AddAnyContinueWithGdprConsentListener(this);
     listener->AddAnyAppInitializedListener(this);
@@ -240,17 +243,7 @@ void AdService::EndAd() {
 }
 
 void AdService::OnMain(std::function<void()> action) {
-    AppContext& app = _contexts.app();
-    auto guarded = engine::Guarded(_lifetime.Token(), std::move(action));
-    if (app.hasMainThreadDispatcher() && app.mainThreadDispatcher().Value != nullptr) {
-        app.mainThreadDispatcher().Value->Enqueue(std::move(guarded));
-        return;
-    }
-    // Running it here could touch the entity model from an SDK thread; dropping it is the safe side.
-    if (!_reportedMissingDispatcher) {
-        _reportedMissingDispatcher = true;
-        _logger.Error("No main-thread dispatcher; ad results are dropped");
-    }
+    _answers.Post(engine::Guarded(_lifetime.Token(), std::move(action)));
 }
 
 void AdService::OpenNoAdsPopup() {

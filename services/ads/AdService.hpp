@@ -9,6 +9,7 @@
 #include "engine/scene/Lifetime.hpp"
 #include "model/app/AppEntity.hpp"
 #include "model/app/AppListeners.hpp"
+#include "services/ads/MainThreadAnswers.hpp"
 
 class Contexts;
 class IAdProvider;
@@ -59,7 +60,7 @@ private:
     std::unique_ptr<IAdProvider> _adProvider;
     engine::EntityRef<AppEntity> _listener;
     bool _flowRunning = false;
-    bool _reportedMissingDispatcher = false;
+    MainThreadAnswers _answers;
     // Provider results and delayed shows may arrive after the service is gone.
     engine::Lifetime _lifetime;
 };

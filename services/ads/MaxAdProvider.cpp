@@ -40,7 +40,8 @@ MaxAdProvider::MaxAdProvider(Contexts& contexts, const IServiceConfig& serviceCo
                        : engine::sdk::AdNetwork::BannerPlace::BottomCenter),
       _bannerAdUnitId(MaxConfigExtension::BannerAdUnitId(serviceConfig)),
       _interstitialAdUnitId(MaxConfigExtension::InterstitialAdUnitId(serviceConfig)),
-      _rewardedAdUnitId(MaxConfigExtension::RewardedAdUnitId(serviceConfig)) {
+      _rewardedAdUnitId(MaxConfigExtension::RewardedAdUnitId(serviceConfig)),
+      _answers(contexts.app(), _logger, "ad network answers are dropped") {
     contexts.app().CreateEntity()->AddPendingInitialization(this);
 }
 
@@ -54,17 +55,8 @@ MaxAdProvider::~MaxAdProvider() {
 }
 
 void MaxAdProvider::OnMain(std::function<void()> action) {
-    AppContext& app = _contexts.app();
-    if (app.hasMainThreadDispatcher() && app.mainThreadDispatcher().Value != nullptr) {
-        // The action may run on a later frame, when this provider could be gone.
-        app.mainThreadDispatcher().Value->Enqueue(engine::Guarded(_lifetime.Token(), std::move(action)));
-        return;
-    }
-    // The network answers on its own thread, where the entity model must not be touched.
-    if (!_reportedMissingDispatcher) {
-        _reportedMissingDispatcher = true;
-        _logger.Error("No main-thread dispatcher; ad network answers are dropped");
-    }
+    // The action may run on a later frame, when this provider could be gone.
+    _answers.Post(engine::Guarded(_lifetime.Token(), std::move(action)));
 }
 
 void MaxAdProvider::SetConsent(bool consent) {

@@ -8,6 +8,7 @@
 #include "engine/sdk/ads/AdNetwork.hpp"
 #include "engine/tween/TweenHandle.hpp"
 #include "services/ads/IAdProvider.hpp"
+#include "services/ads/MainThreadAnswers.hpp"
 
 class Contexts;
 class IServiceConfig;
@@ -49,7 +50,8 @@ private:
     void RewardedCompleted();
     void RewardedFailed();
     void RetryLater(void (MaxAdProvider::*load)());
-    // Runs an SDK event on the main thread: at once there, else at the dispatcher's next run.
+    // Runs an SDK event on the main thread: at once there, else at the dispatcher's next run; without a
+    // dispatcher it is dropped.
     void OnMain(std::function<void()> action);
 
     engine::Logger& _logger;
@@ -68,6 +70,6 @@ private:
     bool _receivedReward = false;
     std::uint64_t _shownRewardedAd = 0;  // the ad of the pending show, once displayed
     engine::TweenHandle _lateReward;
-    bool _reportedMissingDispatcher = false;
+    MainThreadAnswers _answers;
     engine::Lifetime _lifetime;
 };

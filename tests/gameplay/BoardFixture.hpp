@@ -101,6 +101,20 @@ private:
     LevelFile _level;
 };
 
+// A player, a marble on a corner of track and two goals, one of them off the track, with a block under
+// the corner: every kind of piece a board builds.
+inline LevelFile CornerLevel() {
+    LevelBuilder builder;
+    const int a = builder.Point(0, 0);
+    const int b = builder.Point(1, 0);
+    const int c = builder.Point(1, 1);
+    const int d = builder.Point(3, 1);
+    builder.Connect(a, b).Connect(b, c).Player(a).Marble(b).Goal(c).Goal(d);
+    LevelFile level = builder.Build();
+    level.blocks.push_back({{1, 0}, 5});
+    return level;
+}
+
 // The game configuration a board reads: the marble speed and the level names.
 class BoardGameConfig final : public FakeGameConfig {
 public:

@@ -27,6 +27,15 @@ Color32 PixelAt(const Bitmap& frame, int x, int y) {
 
 class SdlRenderDeviceTest : public ::testing::Test {
 protected:
+    // One frame of the bitmap as a square of `size` pixels in the bottom-left corner, read back.
+    std::shared_ptr<Bitmap> Drawn(const std::shared_ptr<Bitmap>& bitmap, float size) {
+        device->BeginFrame(Color::Black());
+        device->DrawTriangles(bitmap, Square(0.0f, 0.0f, size, Color32(255, 255, 255)), kQuad);
+        auto frame = device->ReadPixels();
+        device->EndFrame();
+        return frame;
+    }
+
     std::unique_ptr<SdlRenderDevice> device = SdlRenderDevice::Offscreen({64, 64});
 };
 
@@ -60,14 +69,7 @@ TEST_F(SdlRenderDeviceTest, ReadsAFrameIntoABitmapOfItsSizeOnly) {
 
 TEST_F(SdlRenderDeviceTest, TexturesFollowTheirBitmapsEditsAndGoWithThem) {
     auto bitmap = std::make_shared<Bitmap>(2, 2, Color32(0, 255, 0));
-    const auto square = Square(0.0f, 0.0f, 64.0f, Color32(255, 255, 255));
-    const auto draw = [&] {
-        device->BeginFrame(Color::Black());
-        device->DrawTriangles(bitmap, square, kQuad);
-        auto frame = device->ReadPixels();
-        device->EndFrame();
-        return frame;
-    };
+    const auto draw = [&] { return Drawn(bitmap, 64.0f); };
     EXPECT_EQ(PixelAt(*draw(), 32, 32), Color32(0, 255, 0));
 
     bitmap->Fill(Color32(0, 0, 255));
@@ -209,13 +211,7 @@ TEST_F(SdlRenderDeviceTest, QuadsOnWholePixelsAreFilledAndCopiedAndOnlyOtherTria
 TEST_F(SdlRenderDeviceTest, OnlyThePixelsABitmapSaysChangedAreUploadedAgain) {
     ASSERT_NE(device, nullptr);
     auto bitmap = std::make_shared<Bitmap>(4, 4, Color32(255, 0, 0));
-    const auto draw = [&] {
-        device->BeginFrame(Color::Black());
-        device->DrawTriangles(bitmap, Square(0.0f, 0.0f, 8.0f, Color32(255, 255, 255)), kQuad);
-        auto frame = device->ReadPixels();
-        device->EndFrame();
-        return frame;
-    };
+    const auto draw = [&] { return Drawn(bitmap, 8.0f); };
     draw();
     // Blue everywhere, but said to have changed in the top-left quarter only.
     bitmap->Fill(Color32(0, 0, 255));
@@ -230,13 +226,7 @@ TEST_F(SdlRenderDeviceTest, OnlyThePixelsABitmapSaysChangedAreUploadedAgain) {
 TEST_F(SdlRenderDeviceTest, ACopyAtItsOwnSizeShowsTheBitmapsPixelsAsTheyAre) {
     ASSERT_NE(device, nullptr);
     auto bitmap = std::make_shared<Bitmap>(4, 4, Color32(255, 0, 0));
-    const auto draw = [&] {
-        device->BeginFrame(Color::Black());
-        device->DrawTriangles(bitmap, Square(0.0f, 0.0f, 4.0f, Color32(255, 255, 255)), kQuad);
-        auto frame = device->ReadPixels();
-        device->EndFrame();
-        return frame;
-    };
+    const auto draw = [&] { return Drawn(bitmap, 4.0f); };
     draw();
     const std::size_t textures = device->textureCount();
     bitmap->Fill(Color32(0, 0, 255));

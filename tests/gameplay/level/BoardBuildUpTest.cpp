@@ -11,18 +11,6 @@
 
 namespace {
 
-LevelFile Corner() {
-    LevelBuilder builder;
-    const int a = builder.Point(0, 0);
-    const int b = builder.Point(1, 0);
-    const int c = builder.Point(1, 1);
-    const int d = builder.Point(3, 1);
-    builder.Connect(a, b).Connect(b, c).Player(a).Marble(b).Goal(c).Goal(d);
-    LevelFile level = builder.Build();
-    level.blocks.push_back({{1, 0}, 5});
-    return level;
-}
-
 // The sorting orders of the still pieces shown, and how many are hidden.
 struct Shown {
     std::set<int> orders;
@@ -55,7 +43,7 @@ TEST_P(BoardBuildUpTest, StillPiecesComeLowestFirstOneOrderPerFrameOnlyWhereFram
     const bool spread = GetParam();
     BoardBuildUp::SpreadOverFrames(spread);
     Board board;
-    board.Load(Corner());
+    board.Load(CornerLevel());
     const Shown first = StillPieces(board.world);
     if (!spread) {
         EXPECT_EQ(first.hidden, 0) << "everything at once";

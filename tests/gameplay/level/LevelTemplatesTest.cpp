@@ -23,18 +23,6 @@
 
 namespace {
 
-LevelFile Corner() {
-    LevelBuilder builder;
-    const int a = builder.Point(0, 0);
-    const int b = builder.Point(1, 0);
-    const int c = builder.Point(1, 1);
-    const int d = builder.Point(3, 1);
-    builder.Connect(a, b).Connect(b, c).Player(a).Marble(b).Goal(c).Goal(d);
-    LevelFile level = builder.Build();
-    level.blocks.push_back({{1, 0}, 5});
-    return level;
-}
-
 class ScratchFolder {
 public:
     ScratchFolder() {
@@ -48,7 +36,7 @@ public:
 
 TEST(LevelTemplatesTest, BuildsTheTrackGraphGoalsBlocksAndMarbles) {
     Board board;
-    LevelView& level = board.Load(Corner());
+    LevelView& level = board.Load(CornerLevel());
 
     ASSERT_EQ(level.LevelPoints.size(), 4u);
     for (LevelPoint* point : level.LevelPoints) {
@@ -88,7 +76,7 @@ TEST(LevelTemplatesTest, BuildsTheTrackGraphGoalsBlocksAndMarbles) {
 
 TEST(LevelTemplatesTest, ARejectedLevelIsLoggedAndStaysAMissingAsset) {
     Board board;
-    LevelFile level = Corner();
+    LevelFile level = CornerLevel();
     level.connections.push_back({0, 7, {}});
     EXPECT_FALSE(LevelTemplates::Register(board.world, *board.contexts, level, board.config.speed, {}));
     EXPECT_FALSE(board.world.templates().Has(level.name));
@@ -99,7 +87,7 @@ TEST(LevelTemplatesTest, ARejectedLevelIsLoggedAndStaysAMissingAsset) {
 TEST(LevelTemplatesTest, RegistersEveryReadableLevelOfTheConfigurationAndSkipsTheRest) {
     Board board;
     ScratchFolder folder;
-    ASSERT_TRUE(LevelFileWriter::WriteFile(Corner(), folder.path / "Good.json"));
+    ASSERT_TRUE(LevelFileWriter::WriteFile(CornerLevel(), folder.path / "Good.json"));
     std::ofstream(folder.path / "Broken.json") << "{ not json";
     board.config.levels = {"Good", "Broken", "Missing", "../Good", ""};
 
